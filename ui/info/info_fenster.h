@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+namespace zarello {
+
+class frm_Regeln;
+class frm_hbw;
+class frm_Erwart;
+class frm_Werbung;
+
+// The four information windows of the game. Each is created on first use and
+// afterwards shown and hidden; closing one with its close box destroys it, and
+// its next use creates it afresh.
+class Info_Fenster : public QObject {
+    Q_OBJECT
+public:
+    explicit Info_Fenster(QObject* parent = nullptr);
+    ~Info_Fenster() override;  // closes and destroys every window
+
+    // Show one window (modeless); a visible one is brought to the front.
+    void Regeln_Zeigen();
+    void Hbw_Zeigen();
+    void Erwart_Zeigen();
+    void Werbung_Zeigen();
+
+    // Hides all four in the order dice information, rules, expected values, about.
+    // A window that does not exist yet is created hidden.
+    void Alle_Verbergen();
+
+    // Closes and destroys all four.
+    void Alle_Schliessen();
+
+    // The windows as they exist now (null when not created or closed).
+    frm_Regeln* Regeln() const;
+    frm_hbw* Hbw() const;
+    frm_Erwart* Erwart() const;
+    frm_Werbung* Werbung() const;
+
+private:
+    QPointer<frm_Regeln> regeln_;
+    QPointer<frm_hbw> hbw_;
+    QPointer<frm_Erwart> erwart_;
+    QPointer<frm_Werbung> werbung_;
+};
+
+}  // namespace zarello
