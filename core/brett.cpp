@@ -11,8 +11,12 @@ namespace {
 // The numbers fall into three groups, each on the same pair of dice.
 int Gruppe(int zahl) {
     switch (zahl) {
-    case 1: case 5: case 9: return 0;
-    case 2: case 6: case 7: return 1;
+    case 1:
+    case 5:
+    case 9: return 0;
+    case 2:
+    case 6:
+    case 7: return 1;
     default: return 2;
     }
 }

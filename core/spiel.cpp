@@ -103,7 +103,8 @@ void Statistik(Spielstand& s, Anzeige& a) {
             for (int w = 1; w <= 3; ++w) s.Verlauf[j][w] = s.Verlauf[j + 1][w];
         }
         for (int reihe = 1; reihe <= 12; ++reihe) {
-            for (int w = 1; w <= 3; ++w) a.Verlauf_Text(reihe, w, Zahl_Text(s.Verlauf[13 - reihe][w]));
+            for (int w = 1; w <= 3; ++w)
+                a.Verlauf_Text(reihe, w, Zahl_Text(s.Verlauf[13 - reihe][w]));
         }
     }
 

@@ -28,14 +28,10 @@ inline constexpr int Balken_Grenze = 45;
 inline constexpr int Anzahl_Felder = 81;
 
 // Converts a sum back to a 16-bit integer, rounding half to even.
-inline std::int16_t Auf_16_Bit(double x) {
-    return static_cast<std::int16_t>(std::nearbyint(x));
-}
+inline std::int16_t Auf_16_Bit(double x) { return static_cast<std::int16_t>(std::nearbyint(x)); }
 
 // Money and counters as shown on screen: a plain whole number ("50000", "0", "135"),
 // no decimal part, no grouping, independent of the locale.
-inline std::string Zahl_Text(double wert) {
-    return std::to_string(std::llround(wert));
-}
+inline std::string Zahl_Text(double wert) { return std::to_string(std::llround(wert)); }
 
 }  // namespace zarello

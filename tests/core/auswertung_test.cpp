@@ -42,8 +42,14 @@ TEST(Brett, AreasAndColours) {
     int diagonale = 0, blaue = 0, uebrige = 0;
     for (Feldindex k = 0; k < 81; ++k) {
         switch (Feld_Bereich(k)) {
-        case Bereich::Diagonale: ++diagonale; EXPECT_EQ(k % 10, 0); break;
-        case Bereich::Blau: ++blaue; EXPECT_NE(std::find(blau.begin(), blau.end(), k), blau.end()); break;
+        case Bereich::Diagonale:
+            ++diagonale;
+            EXPECT_EQ(k % 10, 0);
+            break;
+        case Bereich::Blau:
+            ++blaue;
+            EXPECT_NE(std::find(blau.begin(), blau.end(), k), blau.end());
+            break;
         case Bereich::Uebrige: ++uebrige; break;
         }
     }

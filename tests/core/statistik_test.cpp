@@ -22,8 +22,10 @@ protected:
         int n = 0;
         for (int r = 1; r <= 12; ++r) {
             for (int w = 1; w <= 3; ++w) {
-                if (a.verlauf_farbe[r][w] == Farbe_Verlauf_Neu) ++n;
-                else EXPECT_EQ(a.verlauf_farbe[r][w], Farbe_Verlauf);
+                if (a.verlauf_farbe[r][w] == Farbe_Verlauf_Neu)
+                    ++n;
+                else
+                    EXPECT_EQ(a.verlauf_farbe[r][w], Farbe_Verlauf);
             }
         }
         return n / 3;

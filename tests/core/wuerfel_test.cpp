@@ -91,8 +91,8 @@ TEST(Wuerfel, NumberShowsOnceIn66AndTwiceIn6Of216) {
         for (int f1 = 1; f1 <= 6; ++f1) {
             for (int f2 = 1; f2 <= 6; ++f2) {
                 for (int f3 = 1; f3 <= 6; ++f3) {
-                    const int mal = (Augenzahl(1, f1) == n) + (Augenzahl(2, f2) == n) +
-                                    (Augenzahl(3, f3) == n);
+                    const int mal =
+                        (Augenzahl(1, f1) == n) + (Augenzahl(2, f2) == n) + (Augenzahl(3, f3) == n);
                     mindestens_einmal += mal >= 1;
                     zweimal += mal == 2;
                     EXPECT_LT(mal, 3);

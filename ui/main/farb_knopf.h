@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QPushButton>
+
+namespace zarello {
+
+// A push button that paints its own face in a flat background colour, so the colour
+// shows exactly in every widget style. It reports a press of the right mouse button,
+// which a push button otherwise ignores.
+class Farb_Knopf : public QPushButton {
+    Q_OBJECT
+public:
+    explicit Farb_Knopf(QWidget* parent = nullptr);
+
+    QColor Hintergrund() const { return hintergrund_; }
+    void Hintergrund_Setzen(const QColor& farbe);
+
+signals:
+    void rechtsGedrueckt();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QColor hintergrund_{Qt::lightGray};
+};
+
+}  // namespace zarello
