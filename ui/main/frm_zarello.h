@@ -33,6 +33,8 @@ public:
     ~frm_Zarello() override;
 
     const Spielstand& Stand() const { return s_; }
+    // For tests that need a game state no few clicks reach (a credit near the bank's limit).
+    Spielstand& Stand_Aendern() { return s_; }
     const Zeichenflaeche& Flaeche() const { return flaeche_; }
     Info_Fenster& Infos() { return infos_; }
     bool Wurf_Laeuft() const { return wurf_laeuft_; }

@@ -1,0 +1,291 @@
+// Behaviour of the main window: chips, the roll with its flashes, settlement and statistics.
+#include <QAction>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+#include "brett.h"
+#include "farb_knopf.h"
+#include "frm_zarello.h"
+#include "twips.h"
+#include "wuerfel.h"
+#include "zeichnungen.h"
+
+using namespace zarello;
+
+namespace {
+
+// Uniform numbers that make the dice show d1, d2 and d3.
+Gleichverteilung Wuerfel_Mit(int d1, int d2, int d3) {
+    auto u = [](int wuerfel, int zahl) {
+        for (int f = 1; f <= 6; ++f)
+            if (Augenzahl(wuerfel, f) == zahl) return (f - 0.5) / 6.0;
+        return -1.0;
+    };
+    std::array<double, 3> werte{u(1, d1), u(2, d2), u(3, d3)};
+    return [werte, i = 0]() mutable { return werte[i++ % 3]; };
+}
+
+}  // namespace
+
+class Wurf_Test : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        fenster = std::make_unique<frm_Zarello>();
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        waits.clear();
+        fenster->Zeit_Simulieren([this] {
+            waits.push_back({Meldung(), Blinkende_Felder()});
+            if (beim_warten) beim_warten(static_cast<int>(waits.size()));
+        });
+    }
+    void cleanup() {
+        beim_warten = nullptr;
+        fenster.reset();
+    }
+
+    void roll_flashes_winning_fields_in_order_and_restores_them() {
+        for (auto [c, r] : {std::pair{5, 5}, {5, 3}, {3, 5}, {5, 1}, {1, 1}, {2, 4}})
+            Links(Feld(c, r));
+        fenster->Wuerfel_Quelle(Wuerfel_Mit(5, 5, 3));
+        Wuerfeln();
+
+        // Each winning field flashes twice (purple, then yellow), in field order.
+        QStringList blinken;
+        for (const auto& w : waits.mid(0, 8)) blinken << w.blinkend;
+        QCOMPARE(blinken, (QStringList{"22:c800c8", "22:ffff00", "36:c800c8", "36:ffff00",
+                                       "38:c800c8", "38:ffff00", "40:c800c8", "40:ffff00"}));
+        // Then the title flashes three times.
+        QStringList titel;
+        for (const auto& w : waits.mid(8)) titel << w.meldung;
+        QCOMPARE(titel, (QStringList{"Zarello", "", "Zarello", "", "Zarello", ""}));
+        QCOMPARE(waits.size(), qsizetype(14));
+
+        for (Feldindex k = 0; k < 81; ++k)
+            QCOMPARE(Knopf(k)->Hintergrund(), Qt_Farbe(Feld_Farbe(k)));
+        QCOMPARE(Meldung(), QStringLiteral("Machen Sie Ihr Spiel!"));
+        QCOMPARE(Text("txt_Gewinn"), QStringLiteral("375"));
+        QCOMPARE(Text("txt_Kredit"), QStringLiteral("50315"));  // 50000 - 60 + 375
+        QCOMPARE(Text("txt_Einsatz"), QStringLiteral("60"));    // the bets stay
+        QCOMPARE(Text("txt_Spiel_Nr"), QStringLiteral("1"));
+        QCOMPARE(Text("txt_Wurf_12_1") + Text("txt_Wurf_12_2") + Text("txt_Wurf_12_3"),
+                 QStringLiteral("553"));
+        QCOMPARE(Label("lbl_w1") + Label("lbl_w2") + Label("lbl_w3"), QStringLiteral("553"));
+        QCOMPARE(Label("lbl_scala"), QStringLiteral("  1 2 3 4 5 6 7 8 9"));
+        QCOMPARE(fenster->Stand().Wurf_Alt[3], 3);
+        QVERIFY(!fenster->Wurf_Laeuft());
+    }
+
+    void roll_draws_the_dice_and_the_chart() {
+        fenster->Wuerfel_Quelle(Wuerfel_Mit(9, 9, 8));
+        Wuerfeln();
+        const Zeichenflaeche& f = fenster->Flaeche();
+        auto pixel = [&f](float x, float y) {
+            return f.Bild().pixelColor(static_cast<int>(x / 15 * f.Bild().devicePixelRatio()),
+                                       static_cast<int>(y / 15 * f.Bild().devicePixelRatio()));
+        };
+        // Centre pips of the three dice, and the bars of 9 (two steps) and 8 (one step).
+        QCOMPARE(pixel(40 + 375, 6500 + 375), QColor(0, 0, 255));
+        QCOMPARE(pixel(520 + 375, 6500 + 375), QColor(255, 0, 0));
+        QCOMPARE(pixel(1000 + 375, 6500 + 255), QColor(149, 149, 149));
+        QCOMPARE(pixel(Balken_X(9), 5500 - 170), QColor(255, 0, 0));
+        QCOMPARE(pixel(Balken_X(8), 5500 - 80), QColor(255, 0, 0));
+        QCOMPARE(pixel(Balken_X(8), 5500 - 170), QColor(0, 0, 64));
+
+        // The next roll erases the previous dice completely before drawing the new ones.
+        fenster->Wuerfel_Quelle(Wuerfel_Mit(1, 1, 2));
+        Wuerfeln();
+        QCOMPARE(pixel(40 + 255, 6500 + 255), QColor(0, 0, 64));   // a corner pip of the 9
+        QCOMPARE(pixel(40 + 375, 6500 + 375), QColor(0, 0, 255));  // the single pip of the 1
+    }
+
+    void right_click_focus_rules() {
+        struct Fall {
+            int chips;
+            QString text;
+            bool fokus_auf_wuerfeln;
+        };
+        for (const Fall& f :
+             {Fall{1, QString(), true}, Fall{3, "20", false}, Fall{0, QString(), false}}) {
+            fenster->Stand_Aendern();
+            for (int i = 0; i < f.chips; ++i) Links(30);
+            Knopf(30)->setFocus();
+            QTest::mousePress(Knopf(30), Qt::RightButton);
+            QCOMPARE(Knopf(30)->text(), f.text);
+            QCOMPARE(Knopf(30)->hasFocus(), !f.fokus_auf_wuerfeln);
+            Klick("cmd_Loesch");
+        }
+        // A left click places a chip and moves the focus to "Würfeln".
+        Knopf(12)->setFocus();
+        Links(12);
+        QCOMPARE(Knopf(12)->text(), QStringLiteral("10"));
+        QVERIFY(Wuerfeln_Knopf()->hasFocus());
+    }
+
+    void stake_above_credit_refuses_the_roll() {
+        fenster->Stand_Aendern().Kredit = 100;
+        for (int i = 0; i < 9; ++i) Links(0);
+        for (int i = 0; i < 2; ++i) Links(1);
+        Wuerfeln();
+        QCOMPARE(Meldung(), QStringLiteral("Einsatz zu hoch"));
+        QVERIFY(waits.isEmpty());
+        QCOMPARE(fenster->Stand().Wurf_Alt[1], 0);
+    }
+
+    void bank_broken_and_everything_lost() {
+        // Everything lost: the whole credit on a field that loses.
+        fenster->Stand_Aendern().Kredit = 10;
+        Links(Feld(1, 2));
+        fenster->Wuerfel_Quelle(Wuerfel_Mit(5, 5, 3));
+        Wuerfeln();
+        QCOMPARE(Meldung(), QStringLiteral("Sie haben alles verspielt!"));
+        QCOMPARE(Text("txt_Kredit"), QStringLiteral("0"));
+        QCOMPARE(Text("txt_Spiel_Nr"), QString());  // not counted
+
+        // Bank broken: a new game begins at once, the last dice stay.
+        Klick("cmd_Loesch");
+        fenster->Stand_Aendern().Kredit = 999990;
+        Links(Feld(5, 5));
+        Wuerfeln();
+        QCOMPARE(Meldung(), QStringLiteral("Sie haben die Bank gesprengt!!!"));
+        QCOMPARE(Text("txt_Kredit"), QStringLiteral("50000"));
+        QCOMPARE(Text("txt_Gewinn"), QString());
+        QCOMPARE(Text("txt_Einsatz"), QStringLiteral("0"));
+        QCOMPARE(Knopf(Feld(5, 5))->text(), QString());
+        QCOMPARE(Text("txt_Wurf_12_1"), QString());
+        QCOMPARE(Label("lbl_w1"), QStringLiteral("5"));
+    }
+
+    void bets_and_rolls_during_a_roll_are_ignored() {
+        Links(Feld(5, 1));
+        Links(Feld(5, 1));
+        fenster->Wuerfel_Quelle(Wuerfel_Mit(5, 5, 3));
+        beim_warten = [this](int n) {
+            if (n != 1) return;
+            Links(Feld(3, 5));  // a field still to be evaluated
+            QTest::mousePress(Knopf(Feld(5, 1)), Qt::RightButton);
+            Klick("cmd_Loesch");
+            Klick("cmd_Wuerfeln");
+        };
+        Wuerfeln();
+        QCOMPARE(Knopf(Feld(3, 5))->text(), QString());
+        QCOMPARE(Knopf(Feld(5, 1))->text(), QStringLiteral("20"));
+        QCOMPARE(Text("txt_Gewinn"), QStringLiteral("30"));
+        QCOMPARE(Text("txt_Kredit"), QStringLiteral("50010"));
+        QCOMPARE(Text("txt_Spiel_Nr"), QStringLiteral("1"));
+        QCOMPARE(waits.size(), qsizetype(2 + 6));  // one field, one title flash: no nested roll
+    }
+
+    void new_game_during_a_flash_abandons_the_roll() {
+        Links(Feld(5, 1));
+        Links(Feld(3, 5));
+        fenster->Wuerfel_Quelle(Wuerfel_Mit(5, 5, 3));
+        beim_warten = [this](int n) {
+            if (n == 1) fenster->findChild<QAction*>("mnu_neu")->trigger();
+        };
+        Wuerfeln();
+        QCOMPARE(waits.size(), qsizetype(1));
+        QCOMPARE(Knopf(Feld(3, 5))->Hintergrund(), Qt_Farbe(Feld_Farbe(Feld(3, 5))));
+        QCOMPARE(Text("txt_Kredit"), QStringLiteral("50000"));
+        QCOMPARE(Text("txt_Gewinn"), QString());
+        QCOMPARE(Text("txt_Spiel_Nr"), QString());
+        QCOMPARE(Text("txt_Einsatz"), QStringLiteral("0"));
+        QCOMPARE(Meldung(), QStringLiteral("Machen Sie Ihr Spiel!"));
+        QVERIFY(!fenster->Wurf_Laeuft());
+        // The table is open again.
+        Links(0);
+        QCOMPARE(Knopf(0)->text(), QStringLiteral("10"));
+    }
+
+    void quitting_during_a_roll_stops_it_cleanly() {
+        for (const int bei : {1, 5}) {  // during a field flash, during the title flash
+            init();
+            Links(Feld(3, 5));
+            fenster->Wuerfel_Quelle(Wuerfel_Mit(5, 5, 3));
+            beim_warten = [this, bei](int n) {
+                if (n == bei) fenster->findChild<QAction*>("mnu_exit")->trigger();
+            };
+            Wuerfeln();
+            QVERIFY(!fenster->isVisible());
+            QCOMPARE(fenster->Stand().Kredit, 50000.0);  // never settled
+            QCOMPARE(waits.size(), qsizetype(bei));
+            cleanup();
+        }
+    }
+
+    void new_game_resets_history_and_chart() {
+        fenster->Wuerfel_Quelle(Wuerfel_Mit(5, 5, 3));
+        Wuerfeln();
+        Wuerfeln();
+        QCOMPARE(Text("txt_Spiel_Nr"), QStringLiteral("2"));
+        fenster->findChild<QAction*>("mnu_neu")->trigger();
+        QCOMPARE(Text("txt_Spiel_Nr"), QString());
+        QCOMPARE(Text("txt_Wurf_11_1"), QString());
+        auto* box = fenster->findChild<QLineEdit*>("txt_Wurf_11_1");
+        QCOMPARE(box->palette().color(QPalette::Base), QColor(255, 255, 255));
+        const QImage& bild = fenster->Flaeche().Bild();
+        QCOMPARE(bild.pixelColor(qRound(Balken_X(5) / 15), qRound(5300 / 15.0)), QColor(0, 0, 64));
+    }
+
+    void window_system_repaint_shows_the_prompt_but_own_updates_do_not() {
+        fenster->Meldung("Zarello");
+        fenster->update();
+        fenster->findChild<QWidget*>("cmd_Feld_3")->repaint();
+        QCoreApplication::processEvents();
+        QCOMPARE(Meldung(), QStringLiteral("Zarello"));
+        fenster->hide();
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        QTRY_COMPARE(Meldung(), QStringLiteral("Machen Sie Ihr Spiel!"));
+    }
+
+    void real_waits_take_their_time() {
+        // Without the simulated clock a roll without wins waits its 0.6 seconds of title flash.
+        fenster = std::make_unique<frm_Zarello>();
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        QElapsedTimer uhr;
+        uhr.start();
+        Wuerfeln();
+        QVERIFY2(uhr.elapsed() >= 600, qPrintable(QString::number(uhr.elapsed())));
+        QCOMPARE(Text("txt_Spiel_Nr"), QStringLiteral("1"));
+    }
+
+private:
+    struct Warten {
+        QString meldung;
+        QString blinkend;  // "k:rrggbb" of a field showing a flash colour
+    };
+
+    Farb_Knopf* Knopf(Feldindex k) {
+        return fenster->findChild<Farb_Knopf*>(QStringLiteral("cmd_Feld_%1").arg(k));
+    }
+    QPushButton* Wuerfeln_Knopf() { return fenster->findChild<QPushButton*>("cmd_Wuerfeln"); }
+    void Links(Feldindex k) { QTest::mouseClick(Knopf(k), Qt::LeftButton); }
+    void Klick(const char* name) {
+        QTest::mouseClick(fenster->findChild<QPushButton*>(name), Qt::LeftButton);
+    }
+    void Wuerfeln() { Klick("cmd_Wuerfeln"); }
+    QString Text(const char* name) { return fenster->findChild<QLineEdit*>(name)->text(); }
+    QString Label(const char* name) { return fenster->findChild<QLabel*>(name)->text(); }
+    QString Meldung() { return Label("lbl_oben"); }
+    QString Blinkende_Felder() {
+        QStringList felder;
+        for (Feldindex k = 0; k < 81; ++k) {
+            const QColor c = Knopf(k)->Hintergrund();
+            if (c != Qt_Farbe(Feld_Farbe(k)))
+                felder << QStringLiteral("%1:%2").arg(k).arg(c.name().mid(1));
+        }
+        return felder.join(',');
+    }
+
+    std::unique_ptr<frm_Zarello> fenster;
+    QList<Warten> waits;
+    std::function<void(int)> beim_warten;
+};
+
+QTEST_MAIN(Wurf_Test)
+#include "wurf_test.moc"
