@@ -11,7 +11,7 @@ packages=(
   xvfb xauth x11-apps imagemagick
   desktop-file-utils appstream
   clang-format
-  file binutils
+  file binutils dpkg-dev
 )
 
 missing=()

@@ -1,0 +1,35 @@
+# Hardening of the program the way Debian builds its packages:
+#  - position-independent executables (address space layout randomisation for the program too),
+#  - full RELRO: the relocation tables become read-only after start and every symbol is bound
+#    at load time (-z relro -z now),
+#  - stack protector for functions with arrays or address-taken locals,
+#  - fortified C library calls (_FORTIFY_SOURCE=2), which check buffer sizes known at compile
+#    time.
+#
+# Fortification needs optimisation and gets in the way of AddressSanitizer, so the optimised
+# builds without sanitizers get the whole set; Debug and sanitizer builds get only the
+# position-independent code. ZARELLO_HAERTUNG_AKTIV tells later parts of the build (the check
+# of the finished program) which case applies.
+
+option(ZARELLO_HAERTUNG "Harden optimised builds (PIE, full RELRO, stack protector, fortify)" ON)
+
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+include(CheckPIESupported)
+check_pie_supported(OUTPUT_VARIABLE zarello_pie_meldung LANGUAGES CXX)
+if(NOT CMAKE_CXX_LINK_PIE_SUPPORTED)
+  message(WARNING "The linker cannot build position-independent executables: ${zarello_pie_meldung}")
+endif()
+
+set(ZARELLO_HAERTUNG_AKTIV OFF)
+if(ZARELLO_HAERTUNG
+   AND NOT ZARELLO_SANITIZE
+   AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug"
+   AND CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang"
+   AND CMAKE_CXX_LINK_PIE_SUPPORTED
+   AND NOT WIN32
+   AND NOT APPLE)
+  set(ZARELLO_HAERTUNG_AKTIV ON)
+  add_compile_options(-fstack-protector-strong -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2)
+  add_link_options(LINKER:-z,relro LINKER:-z,now)
+endif()
+message(STATUS "Hardening (full RELRO, stack protector, fortify): ${ZARELLO_HAERTUNG_AKTIV}")
