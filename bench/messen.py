@@ -1,0 +1,303 @@
+#!/usr/bin/env python3
+"""Start-up, memory and idle-load measurements of Zarello against an empty window.
+
+Called by bench/run.sh after the Release build. Starts one Xvfb server and, on it, the game
+and the bare window in turn: time from exec until the window is first shown, peak resident
+memory a second after that, and CPU use while the window sits idle. Then runs the rules
+benchmark and the roll benchmark, if built, and prints one markdown table.
+
+Both programs report their first exposure on stdout as "shown <ns>" (monotonic clock) when
+ZARELLO_BENCH_SHOWN is set, and quit ZARELLO_BENCH_QUIT_MS milliseconds after it.
+"""
+
+import argparse
+import json
+import os
+import queue
+import re
+import statistics
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+# Runs in the child: takes the monotonic time right before exec, so that the interpreter's
+# own start is not counted.
+STARTER = (
+    "import os, sys, time\n"
+    "print('start', time.monotonic_ns(), flush=True)\n"
+    "os.execvp(sys.argv[1], sys.argv[1:])\n"
+)
+
+SEITE = os.sysconf("SC_PAGE_SIZE")
+TAKT = os.sysconf("SC_CLK_TCK")
+
+
+def melde(text):
+    print(text, file=sys.stderr, flush=True)
+
+
+def finde_programm(build, name):
+    """The executable called name in the build tree, or None."""
+    direkt = os.path.join(build, name)
+    if os.path.isfile(direkt) and os.access(direkt, os.X_OK):
+        return direkt
+    for ordner, unterordner, dateien in os.walk(build):
+        unterordner[:] = [u for u in unterordner if u != "CMakeFiles" and not u.endswith("_autogen")]
+        if name in dateien:
+            pfad = os.path.join(ordner, name)
+            if os.access(pfad, os.X_OK):
+                return pfad
+    return None
+
+
+class Xserver:
+    """One Xvfb on a free display for all runs."""
+
+    def __init__(self):
+        lesen, schreiben = os.pipe()
+        self.prozess = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(schreiben), "-screen", "0", "1280x1024x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(schreiben,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(schreiben)
+        with os.fdopen(lesen) as f:
+            nummer = f.readline().strip()
+        if not nummer:
+            raise RuntimeError("Xvfb did not start")
+        self.display = ":" + nummer
+
+    def beenden(self):
+        self.prozess.terminate()
+        self.prozess.wait(timeout=10)
+
+
+class Lauf:
+    """One start of a program with the benchmark hooks, its stdout read line by line."""
+
+    def __init__(self, programm, umgebung, beenden_ms):
+        env = dict(umgebung, ZARELLO_BENCH_SHOWN="1", ZARELLO_BENCH_QUIT_MS=str(beenden_ms))
+        self.fehler = tempfile.TemporaryFile()
+        self.prozess = subprocess.Popen(
+            [sys.executable, "-c", STARTER, programm], env=env, stdin=subprocess.DEVNULL,
+            stdout=subprocess.PIPE, stderr=self.fehler, text=True)
+        self.zeilen = queue.Queue()
+        threading.Thread(target=self._lesen, daemon=True).start()
+
+    def _lesen(self):
+        for zeile in self.prozess.stdout:
+            self.zeilen.put(zeile)
+        self.zeilen.put(None)
+
+    def warte_auf(self, wort, frist_s):
+        """The number after the first line "<wort> <number>", or None."""
+        ende = time.monotonic() + frist_s
+        while True:
+            rest = ende - time.monotonic()
+            if rest <= 0:
+                return None
+            try:
+                zeile = self.zeilen.get(timeout=rest)
+            except queue.Empty:
+                return None
+            if zeile is None:
+                return None
+            teile = zeile.split()
+            if len(teile) == 2 and teile[0] == wort:
+                return int(teile[1])
+
+    def status_kb(self, feld):
+        with open(f"/proc/{self.prozess.pid}/status") as f:
+            for zeile in f:
+                if zeile.startswith(feld + ":"):
+                    return int(zeile.split()[1])
+        return None
+
+    def cpu_ticks(self):
+        with open(f"/proc/{self.prozess.pid}/stat") as f:
+            felder = f.read().rpartition(")")[2].split()
+        # utime and stime are fields 14 and 15 of the line, 12 and 13 after the name.
+        return int(felder[11]) + int(felder[12])
+
+    def fehlertext(self):
+        self.fehler.seek(0)
+        return self.fehler.read().decode(errors="replace")[-2000:]
+
+    def abschliessen(self):
+        try:
+            self.prozess.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            self.prozess.kill()
+            self.prozess.wait()
+        self.fehler.close()
+
+
+def schlafe_bis(zeitpunkt_ns):
+    rest = (zeitpunkt_ns - time.monotonic_ns()) / 1e9
+    if rest > 0:
+        time.sleep(rest)
+
+
+def start_messen(programm, umgebung):
+    """(ms from exec until shown, VmHWM in kB one second after shown), or None."""
+    lauf = Lauf(programm, umgebung, beenden_ms=1500)
+    try:
+        start = lauf.warte_auf("start", 30)
+        gezeigt = lauf.warte_auf("shown", 30) if start else None
+        if gezeigt is None:
+            lauf.prozess.kill()
+            melde(f"  {programm}: no 'shown' line\n{lauf.fehlertext()}")
+            return None
+        schlafe_bis(gezeigt + 1_000_000_000)
+        spitze = lauf.status_kb("VmHWM")
+        return (gezeigt - start) / 1e6, spitze
+    finally:
+        lauf.abschliessen()
+
+
+def leerlauf_messen(programm, umgebung, dauer_s):
+    """CPU use in percent over dauer_s seconds, starting one second after shown, or None."""
+    lauf = Lauf(programm, umgebung, beenden_ms=int((dauer_s + 2) * 1000))
+    try:
+        gezeigt = lauf.warte_auf("shown", 30) if lauf.warte_auf("start", 30) else None
+        if gezeigt is None:
+            lauf.prozess.kill()
+            melde(f"  {programm}: no 'shown' line\n{lauf.fehlertext()}")
+            return None
+        schlafe_bis(gezeigt + 1_000_000_000)
+        t0, c0 = time.monotonic_ns(), lauf.cpu_ticks()
+        time.sleep(dauer_s)
+        t1, c1 = time.monotonic_ns(), lauf.cpu_ticks()
+        return 100.0 * (c1 - c0) / TAKT / ((t1 - t0) / 1e9)
+    finally:
+        lauf.abschliessen()
+
+
+def regeln_bench(programm):
+    """[(name, median ns per iteration)] from the rules benchmark."""
+    ausgabe = subprocess.run(
+        [programm, "--benchmark_format=json", "--benchmark_repetitions=5",
+         "--benchmark_report_aggregates_only=true"],
+        check=True, capture_output=True, text=True).stdout
+    werte = []
+    for b in json.loads(ausgabe)["benchmarks"]:
+        if b.get("aggregate_name") == "median":
+            faktor = {"ns": 1, "us": 1e3, "ms": 1e6, "s": 1e9}[b["time_unit"]]
+            werte.append((b["run_name"], b["real_time"] * faktor, b["cpu_time"] * faktor))
+    return werte
+
+
+def wurf_bench(programm, umgebung):
+    """The lines of the roll benchmark that start with cpu_percent."""
+    ergebnis = subprocess.run([programm], env=umgebung, capture_output=True, text=True,
+                              timeout=600, stdin=subprocess.DEVNULL)
+    if ergebnis.returncode != 0:
+        melde(f"  wurf_bench exited with {ergebnis.returncode}\n{ergebnis.stderr[-2000:]}")
+    return [z.strip() for z in ergebnis.stdout.splitlines() if re.match(r"^cpu_percent", z)]
+
+
+def median(werte):
+    return statistics.median(werte) if werte else None
+
+
+def zahl(wert, format_="{:.1f}"):
+    return "n/a" if wert is None else format_.format(wert)
+
+
+def verhaeltnis(spiel, leer):
+    return "n/a" if spiel is None or not leer else f"{spiel / leer:.2f}"
+
+
+def main():
+    teiler = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    teiler.add_argument("--build", default="build-bench", help="build directory")
+    teiler.add_argument("--spiel", help="the game (default: zarello in the build directory)")
+    teiler.add_argument("--leer", help="the bare window (default: bare_window in the build)")
+    teiler.add_argument("--laeufe", type=int, default=10, help="starts of each program")
+    teiler.add_argument("--leerlauf", type=float, default=5, help="seconds of idleness measured")
+    teiler.add_argument("--ohne", action="append", default=[],
+                        help="a program to leave out (not built); may be repeated")
+    args = teiler.parse_args()
+
+    def programm(name):
+        return None if name in args.ohne else finde_programm(args.build, name)
+
+    spiel = args.spiel or programm("zarello")
+    leer = args.leer or programm("bare_window")
+    regeln = programm("regeln_bench")
+    wurf = programm("wurf_bench")
+    programme = {"bare window": leer, "zarello": spiel}
+
+    ergebnisse = {name: {"ms": [], "kb": [], "cpu": None} for name in programme}
+    x = Xserver()
+    try:
+        umgebung = dict(os.environ, DISPLAY=x.display, QT_QPA_PLATFORM="xcb")
+        umgebung.pop("WAYLAND_DISPLAY", None)
+        melde(f"Xvfb on {x.display}")
+        vorhanden = {n: p for n, p in programme.items() if p}
+        for name in programme:
+            if not programme[name]:
+                melde(f"{name}: not built, skipped")
+        # One start of each first, not counted: fills the file system and font caches.
+        for name, programm in vorhanden.items():
+            start_messen(programm, umgebung)
+        for i in range(args.laeufe):
+            reihenfolge = list(vorhanden.items())
+            if i % 2:
+                reihenfolge.reverse()
+            for name, programm in reihenfolge:
+                messung = start_messen(programm, umgebung)
+                if messung:
+                    ergebnisse[name]["ms"].append(messung[0])
+                    ergebnisse[name]["kb"].append(messung[1])
+                    melde(f"{name} run {i + 1}: shown after {messung[0]:.1f} ms, "
+                          f"VmHWM {messung[1]} kB")
+        for name, programm in vorhanden.items():
+            ergebnisse[name]["cpu"] = leerlauf_messen(programm, umgebung, args.leerlauf)
+            melde(f"{name}: idle CPU {zahl(ergebnisse[name]['cpu'], '{:.2f}')} %")
+
+        regeln_werte = []
+        if regeln:
+            melde("regeln_bench ...")
+            regeln_werte = regeln_bench(regeln)
+        else:
+            melde("regeln_bench: not built, skipped")
+        wurf_zeilen = []
+        if wurf:
+            melde("wurf_bench ...")
+            wurf_zeilen = wurf_bench(wurf, umgebung)
+    finally:
+        x.beenden()
+
+    leer_e, spiel_e = ergebnisse["bare window"], ergebnisse["zarello"]
+    ms_leer, ms_spiel = median(leer_e["ms"]), median(spiel_e["ms"])
+    mib_leer = median(leer_e["kb"]) / 1024 if leer_e["kb"] else None
+    mib_spiel = median(spiel_e["kb"]) / 1024 if spiel_e["kb"] else None
+
+    zeilen = [
+        "| Measure | bare window | zarello | zarello / bare |",
+        "|---|---:|---:|---:|",
+        f"| start: exec to window shown, median of {args.laeufe} (ms) | {zahl(ms_leer)} | "
+        f"{zahl(ms_spiel)} | {verhaeltnis(ms_spiel, ms_leer)} |",
+        f"| peak resident memory VmHWM 1 s after shown, median (MiB) | {zahl(mib_leer)} | "
+        f"{zahl(mib_spiel)} | {verhaeltnis(mib_spiel, mib_leer)} |",
+        f"| idle CPU over {args.leerlauf:g} s from 1 s after shown, in clock ticks (%) | "
+        f"{zahl(leer_e['cpu'], '{:.2f}')} | {zahl(spiel_e['cpu'], '{:.2f}')} | |",
+    ]
+    for name, echt, cpu in regeln_werte:
+        zeilen.append(f"| regeln_bench {name}: median wall / CPU time per iteration (ns) | | "
+                      f"{echt:.0f} / {cpu:.0f} | |")
+    if not regeln:
+        zeilen.append("| regeln_bench | | not built | |")
+    for z in wurf_zeilen:
+        name, _, wert = z.partition(" ")
+        zeilen.append(f"| wurf_bench {name} | | {wert.strip()} | |")
+    if not wurf:
+        zeilen.append("| wurf_bench | | not built | |")
+    print("\n".join(zeilen))
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in Release mode (build-bench/) and measures the game against an
+# empty window of the same size under Xvfb: start-up time, peak memory and idle CPU; then
+# runs the rules benchmark and the roll benchmark. Prints one markdown table on stdout,
+# progress on stderr. Arguments go to bench/messen.py (e.g. --laeufe 20, --spiel PATH).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+build=build-bench
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARELLO_TESTS=OFF \
+  -DZARELLO_BENCH=ON >&2
+
+# Targets that do not exist yet or do not build are left out of the measurements.
+ohne=()
+for ziel in zarello bare_window regeln_bench wurf_bench; do
+  if ! ninja -C "$build" -t query "$ziel" >/dev/null 2>&1; then
+    echo "$ziel: no such target, skipped" >&2
+    ohne+=(--ohne "$ziel")
+  elif ! cmake --build "$build" -j2 --target "$ziel" >&2; then
+    echo "$ziel: does not build, skipped" >&2
+    ohne+=(--ohne "$ziel")
+  fi
+done
+
+exec python3 bench/messen.py --build "$build" "${ohne[@]}" "$@"
