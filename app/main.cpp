@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QIcon>
 #include <QLocale>
 #include <QTimer>
 #include <QWindow>
@@ -42,10 +43,10 @@ private:
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zarello"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Zarello"));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
     QApplication::setOrganizationName(QStringLiteral("Zarello"));
-    QApplication::setDesktopFileName(QStringLiteral("zarello"));
+    QApplication::setDesktopFileName(QStringLiteral("zarello.spiel.zarello"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zarello.xpm")));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
 
     zarello::frm_Zarello fenster;
