@@ -63,6 +63,10 @@ public:
     void Balken_Loeschen(int zahl, int hoehe) override;
     void Alle_Balken_Loeschen() override;
 
+    // What pointing at field k shows: its numbers, area, stake, and what the stake may
+    // win with the probability of each outcome.
+    QString Feld_Tipp(Feldindex k) const;
+
     // The roll behind "Würfeln".
     void Wurf_Runde();
 
@@ -94,7 +98,6 @@ private:
     bool Warten(Zeitpunkt t0, double grenze);
     bool Feld_Blinken(Feldindex k);
     bool Titel_Blinken();
-    QString Feld_Tipp(Feldindex k) const;
 
     Spielstand s_;
     Zeichenflaeche flaeche_;

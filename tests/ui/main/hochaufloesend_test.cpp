@@ -1,0 +1,48 @@
+// At a scale factor of 2 the window keeps its proportions and its drawings are made at
+// device resolution: a die pip is a round filled disc, not a blown-up square of pixels.
+#include <QPushButton>
+#include <QtTest>
+
+#include "frm_zarello.h"
+#include "wuerfel.h"
+
+using namespace zarello;
+
+class Hochaufloesend_Test : public QObject {
+    Q_OBJECT
+private slots:
+    void die_pip_is_a_round_disc_at_device_resolution() {
+        QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("2"));
+        frm_Zarello fenster;
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        QCOMPARE(fenster.devicePixelRatio(), 2);
+        QCOMPARE(fenster.centralWidget()->size(), QSize(632, 491));  // logical pixels
+
+        fenster.Zeit_Simulieren({});
+        fenster.Wuerfel_Quelle([] { return 0.0; });  // dice 1, 1, 2
+        fenster.findChild<QPushButton*>("cmd_Wuerfeln")->click();
+
+        const QImage bild = fenster.centralWidget()->grab().toImage();
+        QCOMPARE(bild.size(), QSize(1264, 982));
+        // The single pip of die 1 at (40 + 375, 6500 + 375) twips.
+        const QPoint mitte(qRound(415 / 15.0 * 2), qRound(6875 / 15.0 * 2));
+        const QColor blau(0, 0, 255), hinten(0, 0, 64);
+        int flaeche = 0;
+        for (int dy = -7; dy <= 7; ++dy) {
+            for (int dx = -7; dx <= 7; ++dx) {
+                const bool gefuellt = bild.pixelColor(mitte + QPoint(dx, dy)) == blau;
+                flaeche += gefuellt;
+                // Round: everything well inside the radius is filled, the corners are not.
+                if (dx * dx + dy * dy <= 9)
+                    QVERIFY2(gefuellt, qPrintable(QStringLiteral("%1,%2").arg(dx).arg(dy)));
+                if (dx * dx + dy * dy >= 50)
+                    QCOMPARE(bild.pixelColor(mitte + QPoint(dx, dy)), hinten);
+            }
+        }
+        QVERIFY2(flaeche >= 60 && flaeche <= 95, qPrintable(QString::number(flaeche)));
+    }
+};
+
+QTEST_MAIN(Hochaufloesend_Test)
+#include "hochaufloesend_test.moc"

@@ -1,0 +1,79 @@
+// Odds on hover, keyboard moves on the board, accessible names.
+#include <QLabel>
+#include <QLineEdit>
+#include <QtTest>
+
+#include "brett.h"
+#include "frm_zarello.h"
+
+using namespace zarello;
+
+class Komfort_Test : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        fenster = std::make_unique<frm_Zarello>();
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+    }
+    void cleanup() { fenster.reset(); }
+
+    void tooltip_shows_what_the_stake_may_win() {
+        struct Fall {
+            int c, r, chips;
+            QStringList enthaelt;
+        };
+        const Fall faelle[] = {
+            {5, 5, 2, {"Zahlen 5 und 5", "Einsatz: 20", "600", "6/216", "kein Gewinn", "210/216"}},
+            {1, 5, 1, {"blaues Feld", "Einsatz: 10", "15", "108/216", "30", "12/216", "96/216"}},
+            {1, 6, 3, {"übriges Feld", "Einsatz: 30", "45", "100/216", "90", "16/216"}},
+        };
+        for (const Fall& f : faelle) {
+            const Feldindex k = Feld(f.c, f.r);
+            for (int i = 0; i < f.chips; ++i) QTest::mouseClick(Knopf(k), Qt::LeftButton);
+            const QString tipp = fenster->Feld_Tipp(k);
+            for (const QString& teil : f.enthaelt)
+                QVERIFY2(tipp.contains(teil), qPrintable(tipp + " / " + teil));
+        }
+    }
+
+    void arrow_keys_move_between_neighbouring_fields() {
+        const struct {
+            Feldindex von;
+            Qt::Key taste;
+            Feldindex nach;
+        } faelle[] = {
+            {Feld(5, 5), Qt::Key_Right, Feld(6, 5)}, {Feld(5, 5), Qt::Key_Left, Feld(4, 5)},
+            {Feld(5, 5), Qt::Key_Up, Feld(5, 6)},    {Feld(5, 5), Qt::Key_Down, Feld(5, 4)},
+            {Feld(9, 9), Qt::Key_Right, Feld(9, 9)}, {Feld(1, 1), Qt::Key_Down, Feld(1, 1)},
+        };
+        fenster->activateWindow();
+        for (const auto& f : faelle) {
+            Knopf(f.von)->setFocus();
+            QTest::keyClick(Knopf(f.von), f.taste);
+            QCOMPARE(QApplication::focusWidget(), Knopf(f.nach));
+        }
+    }
+
+    void accessible_names_follow_the_stake() {
+        const Feldindex k = Feld(3, 5);
+        QCOMPARE(Knopf(k)->accessibleName(), QStringLiteral("Spalte 3, Reihe 5: 0"));
+        QTest::mouseClick(Knopf(k), Qt::LeftButton);
+        QTest::mouseClick(Knopf(k), Qt::LeftButton);
+        QCOMPARE(Knopf(k)->accessibleName(), QStringLiteral("Spalte 3, Reihe 5: 20"));
+        QTest::mousePress(Knopf(k), Qt::RightButton);
+        QCOMPARE(Knopf(k)->accessibleName(), QStringLiteral("Spalte 3, Reihe 5: 10"));
+        for (const char* name :
+             {"txt_Kredit", "txt_Einsatz", "txt_Gewinn", "txt_Spiel_Nr", "lbl_oben"})
+            QVERIFY2(!fenster->findChild<QWidget*>(name)->accessibleName().isEmpty(), name);
+    }
+
+private:
+    QWidget* Knopf(Feldindex k) {
+        return fenster->findChild<QWidget*>(QStringLiteral("cmd_Feld_%1").arg(k));
+    }
+    std::unique_ptr<frm_Zarello> fenster;
+};
+
+QTEST_MAIN(Komfort_Test)
+#include "komfort_test.moc"
