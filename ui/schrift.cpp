@@ -12,8 +12,12 @@ namespace {
 const QStringList& Familien() {
     static const QStringList familien = [] {
         QStringList liste{QStringLiteral("MS Sans Serif")};
-        for (const QString& ersatz : {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                      QStringLiteral("DejaVu Sans")}) {
+        // Faces with Arial's widths come closest to MS Sans Serif: the blank-aligned columns
+        // of the expected-values table stay within a few pixels of their places. DejaVu Sans
+        // is far wider and only the last resort.
+        for (const QString& ersatz :
+             {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+              QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")}) {
             if (QFontDatabase::hasFamily(ersatz)) liste << ersatz;
         }
         return liste;

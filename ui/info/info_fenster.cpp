@@ -1,24 +1,54 @@
-// Placeholder until the information windows exist: every call does nothing.
 #include "info_fenster.h"
 
-#include <QWidget>
+#include "frm_erwart.h"
+#include "frm_hbw.h"
+#include "frm_regeln.h"
+#include "frm_werbung.h"
 
 namespace zarello {
 
-class frm_Regeln : public QWidget {};
-class frm_hbw : public QWidget {};
-class frm_Erwart : public QWidget {};
-class frm_Werbung : public QWidget {};
+namespace {
+
+// The window behind `zeiger`, created (hidden) on its first use or after it was closed.
+template <class Fenster>
+Fenster* Laden(QPointer<Fenster>& zeiger) {
+    if (!zeiger) zeiger = new Fenster();
+    return zeiger;
+}
+
+// Shows the window beside the others and brings it to the front, also when it is visible.
+template <class Fenster>
+void Zeigen(QPointer<Fenster>& zeiger) {
+    Fenster* fenster = Laden(zeiger);
+    fenster->show();
+    fenster->raise();
+    fenster->activateWindow();
+}
+
+}  // namespace
 
 Info_Fenster::Info_Fenster(QObject* parent) : QObject(parent) {}
 Info_Fenster::~Info_Fenster() { Alle_Schliessen(); }
 
-void Info_Fenster::Regeln_Zeigen() {}
-void Info_Fenster::Hbw_Zeigen() {}
-void Info_Fenster::Erwart_Zeigen() {}
-void Info_Fenster::Werbung_Zeigen() {}
-void Info_Fenster::Alle_Verbergen() {}
-void Info_Fenster::Alle_Schliessen() {}
+void Info_Fenster::Regeln_Zeigen() { Zeigen(regeln_); }
+void Info_Fenster::Hbw_Zeigen() { Zeigen(hbw_); }
+void Info_Fenster::Erwart_Zeigen() { Zeigen(erwart_); }
+void Info_Fenster::Werbung_Zeigen() { Zeigen(werbung_); }
+
+void Info_Fenster::Alle_Verbergen() {
+    Laden(hbw_)->hide();
+    Laden(regeln_)->hide();
+    Laden(erwart_)->hide();
+    Laden(werbung_)->hide();
+}
+
+void Info_Fenster::Alle_Schliessen() {
+    delete hbw_;
+    delete regeln_;
+    delete erwart_;
+    delete werbung_;
+}
+
 frm_Regeln* Info_Fenster::Regeln() const { return regeln_; }
 frm_hbw* Info_Fenster::Hbw() const { return hbw_; }
 frm_Erwart* Info_Fenster::Erwart() const { return erwart_; }

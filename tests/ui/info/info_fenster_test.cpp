@@ -1,0 +1,174 @@
+// The four information windows as the main window uses them: shown, brought forward, hidden
+// in order, closed and made afresh.
+#include <QAction>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "frm_erwart.h"
+#include "frm_hbw.h"
+#include "frm_regeln.h"
+#include "frm_werbung.h"
+#include "info_fenster.h"
+#include "twips.h"
+
+using namespace zarello;
+
+namespace {
+
+// One window as Info_Fenster offers it.
+struct Art {
+    const char* name;
+    void (*zeigen)(Info_Fenster&);
+    QWidget* (*fenster)(const Info_Fenster&);
+};
+
+const Art Arten[] = {
+    {"frm_Regeln", [](Info_Fenster& i) { i.Regeln_Zeigen(); },
+     [](const Info_Fenster& i) -> QWidget* { return i.Regeln(); }},
+    {"frm_hbw", [](Info_Fenster& i) { i.Hbw_Zeigen(); },
+     [](const Info_Fenster& i) -> QWidget* { return i.Hbw(); }},
+    {"frm_Erwart", [](Info_Fenster& i) { i.Erwart_Zeigen(); },
+     [](const Info_Fenster& i) -> QWidget* { return i.Erwart(); }},
+    {"frm_Werbung", [](Info_Fenster& i) { i.Werbung_Zeigen(); },
+     [](const Info_Fenster& i) -> QWidget* { return i.Werbung(); }},
+};
+
+// Records the names of the widgets that are hidden, in order.
+class Versteck_Protokoll : public QObject {
+public:
+    QStringList namen;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Hide && o->isWidgetType() &&
+            static_cast<QWidget*>(o)->isWindow()) {
+            namen << o->objectName();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+class Info_Fenster_Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void Fensterarten_data();
+    void Fensterarten();
+    void Zeigen_Holt_Nach_Vorn();
+    void Alle_Verbergen_In_Reihenfolge();
+    void Alle_Verbergen_Laedt_Verborgen();
+    void Schliessen_Zerstoert_Und_Naechster_Aufruf_Laedt_Neu();
+    void Wuerfelfenster_Wieder_Deutsch();
+    void Alle_Schliessen_Auch_Wenn_Eines_Fehlt();
+};
+
+void Info_Fenster_Test::Fensterarten_data() {
+    QTest::addColumn<int>("art");
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<QSize>("flaeche");  // the client area, below a menu bar
+    QTest::newRow("rules") << 0 << QStringLiteral("Regeln") << Groesse(6660, 4995);
+    QTest::newRow("dice") << 1 << QStringLiteral("Hubrik'sche Würfel") << Groesse(6600, 5400);
+    QTest::newRow("expected") << 2 << QStringLiteral("Erwartung") << Groesse(10215, 3990);
+    QTest::newRow("about") << 3 << QStringLiteral("Zarello") << Groesse(4125, 3420);
+}
+
+// Caption, fixed client size, a close box but neither minimise nor maximise button.
+void Info_Fenster_Test::Fensterarten() {
+    QFETCH(int, art);
+    QFETCH(QString, titel);
+    QFETCH(QSize, flaeche);
+    Info_Fenster info;
+    Arten[art].zeigen(info);
+    QWidget* w = Arten[art].fenster(info);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(w->objectName(), QString::fromLatin1(Arten[art].name));
+    QCOMPARE(w->windowTitle(), titel);
+    QVERIFY(w->isWindow());
+    QVERIFY(!w->isModal());
+    const Qt::WindowFlags flags = w->windowFlags();
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(w->testAttribute(Qt::WA_DeleteOnClose));
+    auto* hbw = qobject_cast<frm_hbw*>(w);
+    QWidget* client = hbw ? hbw->Flaeche() : w;
+    QCOMPARE(client->size(), flaeche);
+    QCOMPARE(w->minimumSize(), w->maximumSize());
+}
+
+void Info_Fenster_Test::Zeigen_Holt_Nach_Vorn() {
+    Info_Fenster info;
+    info.Regeln_Zeigen();
+    QVERIFY(QTest::qWaitForWindowActive(info.Regeln()));
+    info.Werbung_Zeigen();
+    QVERIFY(QTest::qWaitForWindowActive(info.Werbung()));
+    QWidget* regeln = info.Regeln();
+    info.Regeln_Zeigen();  // already visible: only brought forward
+    QCOMPARE(info.Regeln(), regeln);
+    QVERIFY(QTest::qWaitForWindowActive(regeln));
+    QVERIFY(info.Werbung()->isVisible());
+}
+
+void Info_Fenster_Test::Alle_Verbergen_In_Reihenfolge() {
+    Info_Fenster info;
+    for (const Art& a : Arten) a.zeigen(info);
+    Versteck_Protokoll protokoll;
+    qApp->installEventFilter(&protokoll);
+    info.Alle_Verbergen();
+    qApp->removeEventFilter(&protokoll);
+    QCOMPARE(protokoll.namen,
+             (QStringList{QStringLiteral("frm_hbw"), QStringLiteral("frm_Regeln"),
+                          QStringLiteral("frm_Erwart"), QStringLiteral("frm_Werbung")}));
+    for (const Art& a : Arten) {
+        QVERIFY(a.fenster(info) != nullptr);  // hidden, not destroyed
+        QVERIFY(!a.fenster(info)->isVisible());
+    }
+}
+
+void Info_Fenster_Test::Alle_Verbergen_Laedt_Verborgen() {
+    Info_Fenster info;
+    for (const Art& a : Arten) QVERIFY(a.fenster(info) == nullptr);
+    info.Alle_Verbergen();
+    for (const Art& a : Arten) {
+        QVERIFY(a.fenster(info) != nullptr);
+        QVERIFY(!a.fenster(info)->isVisible());
+    }
+    QCOMPARE(info.Hbw()->Sprache(), std::int16_t(1));
+}
+
+void Info_Fenster_Test::Schliessen_Zerstoert_Und_Naechster_Aufruf_Laedt_Neu() {
+    Info_Fenster info;
+    for (const Art& a : Arten) {
+        a.zeigen(info);
+        QVERIFY(a.fenster(info)->close());  // what the close box does
+        QTRY_VERIFY2(a.fenster(info) == nullptr, a.name);
+        a.zeigen(info);
+        QVERIFY(a.fenster(info) != nullptr);
+        QVERIFY(a.fenster(info)->isVisible());
+    }
+}
+
+void Info_Fenster_Test::Wuerfelfenster_Wieder_Deutsch() {
+    Info_Fenster info;
+    info.Hbw_Zeigen();
+    info.Hbw()->mnu_englisch()->trigger();
+    info.Alle_Verbergen();
+    info.Hbw_Zeigen();
+    QCOMPARE(info.Hbw()->Sprache(), std::int16_t(2));  // hiding keeps the language
+    info.Hbw()->close();
+    QTRY_VERIFY(info.Hbw() == nullptr);
+    info.Hbw_Zeigen();
+    QCOMPARE(info.Hbw()->Sprache(), std::int16_t(1));
+}
+
+void Info_Fenster_Test::Alle_Schliessen_Auch_Wenn_Eines_Fehlt() {
+    Info_Fenster info;
+    for (const Art& a : Arten) a.zeigen(info);
+    info.Regeln()->close();
+    info.Alle_Schliessen();
+    for (const Art& a : Arten) QVERIFY(a.fenster(info) == nullptr);
+    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+}
+
+QTEST_MAIN(Info_Fenster_Test)
+#include "info_fenster_test.moc"

@@ -1,0 +1,161 @@
+// The rules text and its box: the text as built, the box showing it line by line, the keys
+// that may and may not act on it, and the text coming back when the window is shown or
+// uncovered.
+#include <QClipboard>
+#include <QExposeEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <QTextBlock>
+#include <QWindow>
+
+#include "frm_regeln.h"
+
+using namespace zarello;
+
+class Regeln_Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void Text_Beginnt_Und_Endet_Mit_Umbruechen();
+    void Text_Hat_36_Zeilen_Und_Seine_Leerzeilen();
+    void Box_Zeigt_Zeilen_Ohne_CR_Und_Ohne_Doppelte_Leerzeilen();
+    void Tasten_Aendern_Nichts_data();
+    void Tasten_Aendern_Nichts();
+    void Pfeiltasten_Bewegen_Den_Cursor();
+    void Text_Kommt_Wieder_data();
+    void Text_Kommt_Wieder();
+
+private:
+    // A shown rules window with the caret inside a line in the middle of the text.
+    struct Fenster {
+        frm_Regeln fenster;
+        QPlainTextEdit* box = fenster.txt_Regeln();
+        Fenster() {
+            fenster.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+            QTextCursor c = box->textCursor();
+            c.setPosition(box->toPlainText().indexOf(QStringLiteral("maximale")) + 3);
+            box->setTextCursor(c);
+        }
+    };
+};
+
+void Regeln_Test::Text_Beginnt_Und_Endet_Mit_Umbruechen() {
+    const QString text = Regeln_Text();
+    QVERIFY(text.startsWith(QStringLiteral("Zarello:\r\n\r\nSpielablauf:\r\n")));
+    QVERIFY(text.endsWith(QStringLiteral("\r\n")));
+    QVERIFY(!text.endsWith(QStringLiteral("\r\n\r\n")));
+    // Every break is CR LF: no lone CR or LF, no tab.
+    QCOMPARE(text.count(QLatin1Char('\r')), text.count(QStringLiteral("\r\n")));
+    QCOMPARE(text.count(QLatin1Char('\n')), text.count(QStringLiteral("\r\n")));
+    QVERIFY(!text.contains(QLatin1Char('\t')));
+}
+
+void Regeln_Test::Text_Hat_36_Zeilen_Und_Seine_Leerzeilen() {
+    // Lines followed by an empty line, counted from 1.
+    const QList<int> doppelt{1, 4, 6, 7, 8, 9, 12, 13, 16, 20, 24, 27, 31, 34};
+    QStringList stuecke = Regeln_Text().split(QStringLiteral("\r\n"));
+    QCOMPARE(stuecke.takeLast(), QString());  // after the last break
+    QStringList zeilen;
+    for (int i = 0; i < stuecke.size(); ++i) {
+        if (stuecke[i].isEmpty()) {
+            QVERIFY2(i > 0 && !stuecke[i - 1].isEmpty(), "an empty line follows a text line");
+            QVERIFY2(doppelt.contains(zeilen.size()), qPrintable(zeilen.last()));
+        } else {
+            zeilen << stuecke[i];
+        }
+    }
+    QCOMPARE(zeilen.size(), 36);
+    QCOMPARE(Regeln_Text().count(QStringLiteral("\r\n")), 36 + doppelt.size());
+    // The same two texts serve the blue and the other fields.
+    QCOMPARE(zeilen[22], zeilen[29]);
+    QCOMPARE(zeilen[23], zeilen[30]);
+    QCOMPARE(
+        zeilen[34],
+        QStringLiteral("Bei einem Gewinn von einer Millionen haben Sie die Bank gesprengt!!!"));
+}
+
+void Regeln_Test::Box_Zeigt_Zeilen_Ohne_CR_Und_Ohne_Doppelte_Leerzeilen() {
+    Fenster f;
+    QStringList bloecke;
+    for (QTextBlock b = f.box->document()->begin(); b.isValid(); b = b.next()) bloecke << b.text();
+    QVERIFY(!f.box->toPlainText().contains(QLatin1Char('\r')));
+    // One block per line of the text, the empty lines included, and nothing more.
+    QCOMPARE(bloecke, Regeln_Text().split(QStringLiteral("\r\n")));
+}
+
+void Regeln_Test::Tasten_Aendern_Nichts_data() {
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<int>("umschalt");
+    QTest::newRow("letter") << int(Qt::Key_A) << int(Qt::NoModifier);
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << int(Qt::NoModifier);
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier);
+    QTest::newRow("Enter") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier);
+    QTest::newRow("Ctrl+X") << int(Qt::Key_X) << int(Qt::ControlModifier);
+    QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier);
+    QTest::newRow("Home") << int(Qt::Key_Home) << int(Qt::NoModifier);
+    QTest::newRow("End") << int(Qt::Key_End) << int(Qt::NoModifier);
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+A") << int(Qt::Key_A) << int(Qt::ControlModifier);
+}
+
+// Nothing but the cursor keys acts: neither the text nor the caret changes.
+void Regeln_Test::Tasten_Aendern_Nichts() {
+    QFETCH(int, taste);
+    QFETCH(int, umschalt);
+    QGuiApplication::clipboard()->setText(QStringLiteral("eingefügt"));
+    Fenster f;
+    const QString vorher = f.box->toPlainText();
+    const int position = f.box->textCursor().position();
+    QTest::keyClick(f.box, Qt::Key(taste), Qt::KeyboardModifiers(umschalt));
+    QTest::keyClicks(f.box, "x 1");
+    QKeyEvent umlaut(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("ä"));
+    QCoreApplication::sendEvent(f.box, &umlaut);
+    QCOMPARE(f.box->toPlainText(), vorher);
+    QCOMPARE(f.box->textCursor().position(), position);
+    QVERIFY(!f.box->textCursor().hasSelection());
+}
+
+void Regeln_Test::Pfeiltasten_Bewegen_Den_Cursor() {
+    Fenster f;
+    const QString vorher = f.box->toPlainText();
+    const int start = f.box->textCursor().position();
+    const int zeile = f.box->textCursor().blockNumber();
+    QTest::keyClick(f.box, Qt::Key_Right);
+    QCOMPARE(f.box->textCursor().position(), start + 1);
+    QTest::keyClick(f.box, Qt::Key_Left);
+    QCOMPARE(f.box->textCursor().position(), start);
+    QTest::keyClick(f.box, Qt::Key_Down);
+    QVERIFY(f.box->textCursor().blockNumber() > zeile);
+    QTest::keyClick(f.box, Qt::Key_Up);
+    QCOMPARE(f.box->textCursor().blockNumber(), zeile);
+    QCOMPARE(f.box->toPlainText(), vorher);
+}
+
+void Regeln_Test::Text_Kommt_Wieder_data() {
+    QTest::addColumn<bool>("aufgedeckt");
+    QTest::newRow("shown again") << false;
+    QTest::newRow("uncovered") << true;
+}
+
+// Showing or uncovering the window puts the whole text in again.
+void Regeln_Test::Text_Kommt_Wieder() {
+    QFETCH(bool, aufgedeckt);
+    Fenster f;
+    const QString voll = f.box->toPlainText();
+    f.box->setPlainText(QStringLiteral("verdorben"));
+    if (aufgedeckt) {
+        QExposeEvent freigelegt(QRegion(QRect(QPoint(0, 0), f.fenster.size())));
+        QCoreApplication::sendEvent(f.fenster.windowHandle(), &freigelegt);
+    } else {
+        f.fenster.hide();
+        f.fenster.show();
+    }
+    QCOMPARE(f.box->toPlainText(), voll);
+}
+
+QTEST_MAIN(Regeln_Test)
+#include "regeln_test.moc"

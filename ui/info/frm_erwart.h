@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QWidget>
+
+namespace zarello {
+
+// The expected-values window: fixed labels comparing a blue field with an ordinary one.
+class frm_Erwart : public QWidget {
+    Q_OBJECT
+public:
+    explicit frm_Erwart(QWidget* parent = nullptr);
+};
+
+}  // namespace zarello

@@ -1,0 +1,166 @@
+#include "frm_hbw.h"
+
+#include <QMenuBar>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "info_hilfen.h"
+#include "schrift.h"
+#include "twips.h"
+
+namespace zarello {
+
+namespace {
+
+constexpr Farbe Hbw_Hintergrund = RGB(128, 255, 128);
+
+// The client area: clears itself and prints the lines of the window's language.
+// Each line starts five average letter widths in from the left edge; what does not fit is
+// cut off at the right edge.
+class Hbw_Flaeche : public QWidget {
+public:
+    explicit Hbw_Flaeche(frm_hbw& fenster) : QWidget(&fenster), fenster_(fenster) {
+        setFont(Schrift(8.25));
+        setAttribute(Qt::WA_OpaquePaintEvent);  // every repaint clears the whole area itself
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter maler(this);
+        maler.fillRect(rect(), Qt_Farbe(Hbw_Hintergrund));
+        maler.setPen(palette().color(QPalette::WindowText));
+        const QFontMetrics metrik = fontMetrics();
+        const int einzug = 5 * Mittlere_Breite(metrik);
+        int oben = 0;
+        for (const QString& zeile : Hbw_Zeilen(fenster_.Sprache())) {
+            if (!zeile.isEmpty()) maler.drawText(einzug, oben + metrik.ascent(), zeile);
+            oben += metrik.lineSpacing();
+        }
+    }
+
+private:
+    // The average width of a letter. Measured rather than read from the font's own table,
+    // which some bitmap faces fill with nonsense.
+    static int Mittlere_Breite(const QFontMetrics& metrik) {
+        static const QString buchstaben =
+            QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+        return qRound(qreal(metrik.horizontalAdvance(buchstaben)) / buchstaben.size());
+    }
+
+    const frm_hbw& fenster_;
+};
+
+}  // namespace
+
+QStringList Hbw_Zeilen(int sprache) {
+    if (sprache == 1) {
+        return {
+            QString(),
+            QStringLiteral("Die Hubrik'schen Würfel:                                         "
+                           "     25.9.1998"),
+            QString(),
+            QStringLiteral("Die Hubrik'schen Würfel bestehen aus einem Satz dreier "
+                           "unterschiedlicher Würfel,"),
+            QStringLiteral("sie enthalten jede Zahl von 1 - 9 zweimal."),
+            QStringLiteral("Die Summe der Augenzahlen jedes einzelnen beträgt 30, der Mittelwert "
+                           "ist 5."),
+            QStringLiteral("Gegenüberliegende Augenzahlen ergeben in Summe entweder 9 oder 10 "
+                           "oder 11."),
+            QString(),
+            QStringLiteral("Die drei Hubrik'schen Würfel sind derart gestaltet, daß es nach Wahl "
+                           "eines"),
+            QStringLiteral("beliebigen Würfels immer einen anderen gibt, der mit einer "
+                           "Wahrscheinlichkeit"),
+            QStringLiteral("von 17:16 eine höhere Augenzahl würfelt. So gewinnt zyklisch Würfel "
+                           "(III) gegen"),
+            QStringLiteral("Würfel (IV), Würfel (IV) gegen Würfel (V) und Würfel (V) wiederum "
+                           "gegen Würfel (III)."),
+            QString(),
+            QStringLiteral("Die Wahrscheinlichkeit eine bestimmte Zahl zu erhalten beträgt 11/36, "
+                           "dh."),
+            QStringLiteral("um 1/36 weniger als 1/3."),
+            QStringLiteral("Die Wahrscheinlichkeit eine bestimmte Zahl doppelt zu erhalten "
+                           "beträgt 1/36."),
+            QString(),
+            QStringLiteral("Es gibt über hundert Spiele mit den Hubrik'schen Würfeln"),
+            QStringLiteral("Einfache Glücksspiele, bösartige Gesellschaftsspiele, Wortspiele und "
+                           "beinharte"),
+            QStringLiteral("Strategie-Spiele"),
+            QString(),
+            QStringLiteral("91 Spiele samt Hubrik'scher Würfel finden Sie in dem Buch:"),
+            QStringLiteral("Würfel (III): 1 2 5 6 7 9,   Würfel (IV): 1 3 4 5 8 9,   "
+                           "Würfel (V): 2 3 4 6 7 8"),
+            QStringLiteral("Zarello wird mit diesen drei Würfeln auf einem Brett von 9 × 9 "
+                           "Feldern gespielt."),
+            QString(),
+            QStringLiteral("Viel Vergnügen mit Zarello und den Hubrik'schen Würfeln!"),
+            QString(),
+        };
+    }
+    return {
+        QString(),
+        QStringLiteral("Hubrik'ian Dice"),
+        QString(),
+        QStringLiteral("The Hubrik'ian Dice are a set of 3 different dice."),
+        QStringLiteral("The Hubrik'ian Dice contain all numbers from 1 to 9, each twice."),
+        QStringLiteral("The sum of numbers of each die is 30, the mean value is 5."),
+        QStringLiteral("The numbers in opposite have the sum 9 or 10 or 11."),
+        QString(),
+        QStringLiteral("The concept of the 3 Hubrik'ian Dice is that after choosing one die "
+                       "there is always"),
+        QStringLiteral("another die which wins with a chance of 17 to 16 to throw a higher "
+                       "number. "),
+        QStringLiteral("Therefore cyclical die (III) wins against die (IV), die (IV) against die "
+                       "(V)"),
+        QStringLiteral("and die (V) against die (III). The chance to get a special number thrown "
+                       "is at 11/36,"),
+        QStringLiteral("i.e. 1/36 less than 1/3. The chance to get a number twice is 1/36."),
+        QString(),
+        QStringLiteral("There are more than 100 games with the Hubrik'ian Dice."),
+        QStringLiteral("Simple games of chance, nasty parlor games, word games and tricky "
+                       "strategy games."),
+        QString(),
+        QStringLiteral("91 games including a set of Hubrik'ian Dice you get with the book "
+                       "(german)"),
+        QStringLiteral("Die (III): 1 2 5 6 7 9,   die (IV): 1 3 4 5 8 9,   die (V): 2 3 4 6 7 8"),
+        QStringLiteral("Every number from 1 to 9 stands on exactly two of the three dice."),
+        QStringLiteral("Zarello is played with these three dice on a board of 9 × 9 fields."),
+        QStringLiteral("Each field of the board stands for a pair of numbers."),
+        QString(),
+        QStringLiteral("Have a nice time!"),
+        QString(),
+        QStringLiteral("Zarello - a game of chance with the Hubrik'ian Dice."),
+    };
+}
+
+frm_hbw::frm_hbw(QWidget* parent) : QWidget(parent) {
+    Info_Fenster_Einrichten(*this, "frm_hbw", QStringLiteral("Hubrik'sche Würfel"));
+
+    auto* menue = new QMenuBar(this);
+    menue->setNativeMenuBar(false);  // the client area lies below a bar inside the window
+    mnu_deutsch_ = menue->addAction(QStringLiteral("&Deutsch"));
+    mnu_deutsch_->setObjectName(QStringLiteral("mnu_deutsch"));
+    mnu_englisch_ = menue->addAction(QStringLiteral("&Englisch"));
+    mnu_englisch_->setObjectName(QStringLiteral("mnu_englisch"));
+    connect(mnu_deutsch_, &QAction::triggered, this, [this] { Sprache_Waehlen(1); });
+    connect(mnu_englisch_, &QAction::triggered, this, [this] { Sprache_Waehlen(2); });
+
+    flaeche_ = new Hbw_Flaeche(*this);
+    flaeche_->setObjectName(QStringLiteral("Flaeche"));
+    flaeche_->setFixedSize(Groesse(6600, 5400));
+
+    auto* anordnung = new QVBoxLayout(this);
+    anordnung->setContentsMargins(0, 0, 0, 0);
+    anordnung->setSpacing(0);
+    anordnung->setMenuBar(menue);
+    anordnung->addWidget(flaeche_);
+    anordnung->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+// The new language shows at once: the whole client area is printed again.
+void frm_hbw::Sprache_Waehlen(std::int16_t sprache) {
+    sprache_ = sprache;
+    flaeche_->update();
+}
+
+}  // namespace zarello

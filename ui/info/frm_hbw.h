@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QAction>
+#include <QStringList>
+#include <QWidget>
+#include <cstdint>
+
+namespace zarello {
+
+// The lines printed in the dice window: 1 German, otherwise English. An empty string is
+// an empty line.
+QStringList Hbw_Zeilen(int sprache);
+
+// The dice information window: a menu bar to choose the language and, below it, the
+// description of the dice printed line by line on the window's background.
+class frm_hbw : public QWidget {
+    Q_OBJECT
+public:
+    explicit frm_hbw(QWidget* parent = nullptr);
+
+    // 1 German, 2 English; German whenever the window is created.
+    std::int16_t Sprache() const { return sprache_; }
+
+    QAction* mnu_deutsch() const { return mnu_deutsch_; }
+    QAction* mnu_englisch() const { return mnu_englisch_; }
+    // The client area below the menu bar, on which the text is printed.
+    QWidget* Flaeche() const { return flaeche_; }
+
+private:
+    void Sprache_Waehlen(std::int16_t sprache);
+
+    std::int16_t sprache_ = 1;
+    QAction* mnu_deutsch_;
+    QAction* mnu_englisch_;
+    QWidget* flaeche_;
+};
+
+}  // namespace zarello

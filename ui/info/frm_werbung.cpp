@@ -1,0 +1,52 @@
+#include "frm_werbung.h"
+
+#include <optional>
+
+#include "info_hilfen.h"
+#include "schrift.h"
+#include "twips.h"
+
+namespace zarello {
+
+namespace {
+
+constexpr Farbe Werbung_Gruen = RGB(0, 255, 0);
+
+struct Werbung_Label {
+    const char* name;
+    int links, oben, breite, hoehe;
+    std::optional<Farbe> hintergrund;  // none: the system's label colour
+    const char16_t* text;
+};
+
+const Werbung_Label Werbung_Labels[] = {
+    {"Label1", 120, 120, 3855, 615, Werbung_Gruen,
+     u"Zarello ist ein Glücks-Spiel, ähnlich dem Roulette. Sie setzen auf  einige Felder Ihre "
+     u"Einsätze, die Bank zieht Ihre Einsätze ein und zahlt Ihre Gewinne aus."},
+    {"Label2", 120, 840, 3855, 495, Werbung_Gruen,
+     u"Dieses Spiel ist natürlich auch auf einem Spielbrett mit den original Hubrik'schen "
+     u"Würfeln zu spielen."},
+    {"Label3", 120, 1320, 3855, 375, Werbung_Gruen,
+     u"Das Spielbrett wird aus Leder gefertigt, die Größe des Spielbretts ist nach Wunsch."},
+    {"Label4", 120, 1800, 3855, 255, Werbung_Gruen,
+     u"Sollten Sie Interesse haben, so kontaktieren Sie mich:"},
+    {"Label5", 120, 2040, 3855, 495, RGB(255, 128, 0),
+     u"Zarello – das Würfelspiel auf dem 9 × 9-Brett"},
+    {"Label6", 120, 2640, 3855, 495, std::nullopt,
+     u"Weitere Spiele finden Sie auf meiner Homepage:       Spiele mit den Hubrik'schen "
+     u"Würfeln"},
+};
+
+}  // namespace
+
+frm_Werbung::frm_Werbung(QWidget* parent) : QWidget(parent) {
+    Info_Fenster_Einrichten(*this, "frm_Werbung", QStringLiteral("Zarello"));
+    setFixedSize(Groesse(4125, 3420));
+    Hintergrund_Setzen(*this, Qt_Farbe(Werbung_Gruen));
+    for (const Werbung_Label& l : Werbung_Labels) {
+        Beschriftung(*this, l.name, Rechteck(l.links, l.oben, l.breite, l.hoehe),
+                     QString::fromUtf16(l.text), l.hintergrund, Schrift(8.25));
+    }
+}
+
+}  // namespace zarello

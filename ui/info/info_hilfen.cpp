@@ -1,0 +1,73 @@
+#include "info_hilfen.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QPalette>
+#include <algorithm>
+#include <cmath>
+
+#include "twips.h"
+
+namespace zarello {
+
+namespace {
+
+// Letter spacing for a caption that its label shows on one line. The captions were laid out
+// in "MS Sans Serif", whose bold the window system draws as the regular face widened by one
+// pixel per character; bold captions are spaced to that width, so that bold headings stay
+// over the columns their blanks aim at. A face wider than the original is drawn closer
+// together until the caption fits its label, so that no word drops onto a hidden second line.
+qreal Sperrung(const QFont& schrift, const QString& text, int breite) {
+    if (text.isEmpty()) return 0;
+    const qreal zeichen = text.size();
+    const qreal jetzt = QFontMetricsF(schrift).horizontalAdvance(text);
+    qreal ziel = jetzt;
+    if (schrift.bold()) {
+        QFont normal = schrift;
+        normal.setBold(false);
+        ziel = QFontMetricsF(normal).horizontalAdvance(text) + zeichen;
+    }
+    ziel = std::min(ziel, breite - 1.0);
+    // Fonts keep the spacing in 64ths of a pixel: round down, never past the target.
+    return std::floor((ziel - jetzt) / zeichen * 64) / 64;
+}
+
+}  // namespace
+
+void Info_Fenster_Einrichten(QWidget& fenster, const char* name, const QString& titel) {
+    fenster.setObjectName(QString::fromLatin1(name));
+    fenster.setWindowTitle(titel);
+    fenster.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                           Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint);
+    fenster.setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void Hintergrund_Setzen(QWidget& w, const QColor& farbe) {
+    QPalette pal = w.palette();
+    pal.setColor(QPalette::Window, farbe);
+    w.setPalette(pal);
+    w.setAutoFillBackground(true);
+}
+
+QLabel* Beschriftung(QWidget& fenster, const char* name, const QRect& ort, const QString& text,
+                     std::optional<Farbe> hintergrund, const QFont& schrift) {
+    auto* label = new QLabel(&fenster);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(ort);
+    QFont gesperrt = schrift;
+    if (ort.height() < 2 * QFontMetrics(schrift).lineSpacing()) {
+        gesperrt.setLetterSpacing(QFont::AbsoluteSpacing, Sperrung(schrift, text, ort.width()));
+    }
+    label->setFont(gesperrt);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setWordWrap(true);
+    label->setText(text);
+    // A coloured window passes its colour on to its children, so the default is set
+    // explicitly as the system's own label colour.
+    Hintergrund_Setzen(*label, hintergrund ? Qt_Farbe(*hintergrund)
+                                           : QApplication::palette(label).color(QPalette::Window));
+    return label;
+}
+
+}  // namespace zarello

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QLabel>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <optional>
+
+#include "typen.h"
+
+namespace zarello {
+
+// Makes `fenster` a fixed-size top-level window with a caption and a close box but no
+// minimise or maximise button. The system places it; closing it destroys it.
+void Info_Fenster_Einrichten(QWidget& fenster, const char* name, const QString& titel);
+
+// Gives a widget an opaque background of its own colour.
+void Hintergrund_Setzen(QWidget& w, const QColor& farbe);
+
+// A label on `fenster`: caption left-aligned at the top, broken at word boundaries, in the
+// default text colour, on an opaque background. Without a colour the background is the
+// system's default label colour, whatever colour the window itself has. A label one line
+// high keeps its caption on that line (see Sperrung in the source).
+QLabel* Beschriftung(QWidget& fenster, const char* name, const QRect& ort, const QString& text,
+                     std::optional<Farbe> hintergrund, const QFont& schrift);
+
+}  // namespace zarello
