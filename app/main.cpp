@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "frm_zarello.h"
+#include "schrift.h"
 
 namespace {
 
@@ -48,6 +49,8 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName(QStringLiteral("zarello.spiel.zarello"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zarello.xpm")));
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    // Menus and windows use the game's typeface too, so only one family is loaded.
+    QApplication::setFont(zarello::Schrift(8.25));
 
     zarello::frm_Zarello fenster;
     fenster.Zentrieren();

@@ -28,6 +28,9 @@ namespace {
 constexpr Farbe Fensterfarbe = RGB(0, 0, 64);
 constexpr int Client_Breite = 9480;
 constexpr int Client_Hoehe = 7365;
+// The figures (emblem, chart, dice) all lie left of this line; only that strip of the
+// client area needs an image of its own.
+constexpr int Zeichen_Breite = 1620;
 constexpr Farbe Blinkfarbe_1 = RGB(200, 0, 200);
 constexpr Farbe Blinkfarbe_2 = RGB(255, 255, 0);
 constexpr Farbe Wuerfelfarbe[4] = {0, RGB(0, 0, 255), RGB(255, 0, 0), RGB(149, 149, 149)};
@@ -97,10 +100,18 @@ public:
 protected:
     void paintEvent(QPaintEvent* e) override {
         QPainter p(this);
-        const QRect r = e->rect();
-        p.drawImage(r, flaeche_.Bild(),
-                    QRectF(QPointF(r.topLeft()) * flaeche_.Bild().devicePixelRatio(),
-                           QSizeF(r.size()) * flaeche_.Bild().devicePixelRatio()));
+        const QImage& bild = flaeche_.Bild();
+        const QRect bild_rect(QPoint(0, 0), bild.deviceIndependentSize().toSize());
+        for (const QRect& r : e->region()) {
+            const QRect teil = r & bild_rect;
+            if (!teil.isEmpty()) {
+                const qreal dpr = bild.devicePixelRatio();
+                p.drawImage(teil, bild,
+                            QRectF(QPointF(teil.topLeft()) * dpr, QSizeF(teil.size()) * dpr));
+            }
+            for (const QRect& rest : QRegion(r).subtracted(bild_rect))
+                p.fillRect(rest, Qt_Farbe(flaeche_.Hintergrundfarbe()));
+        }
     }
     void mousePressEvent(QMouseEvent* e) override {
         gedrueckt_ = e->button() == Qt::LeftButton;
@@ -123,7 +134,7 @@ frm_Zarello::frm_Zarello(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint |
                               Qt::MSWindowsFixedSizeDialogHint),
-      flaeche_(Groesse(Client_Breite, Client_Hoehe), Fensterfarbe) {
+      flaeche_(Groesse(Zeichen_Breite, Client_Hoehe), Fensterfarbe) {
     setObjectName(QStringLiteral("frm_Zarello"));
     setWindowTitle(QStringLiteral("Zarello"));
 

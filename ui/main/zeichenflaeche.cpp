@@ -22,9 +22,9 @@ QPen Stift(Farbe farbe, int breite) {
 
 }  // namespace
 
-Zeichenflaeche::Zeichenflaeche(QSize logische_groesse, Farbe hintergrund, qreal pixelverhaeltnis)
+Zeichenflaeche::Zeichenflaeche(QSize bereich, Farbe hintergrund, qreal pixelverhaeltnis)
     : hintergrund_(hintergrund) {
-    bild_ = QImage(logische_groesse * pixelverhaeltnis, QImage::Format_RGB32);
+    bild_ = QImage(bereich * pixelverhaeltnis, QImage::Format_RGB32);
     bild_.setDevicePixelRatio(pixelverhaeltnis);
     bild_.fill(Qt_Farbe(hintergrund));
 }

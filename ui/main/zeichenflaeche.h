@@ -12,13 +12,15 @@ namespace zarello {
 // The drawing surface of the main window's client area, in twips with single-precision
 // coordinates. It draws into an image that persists, at the screen's device pixel ratio,
 // so the figures survive covering and repainting; the window only shows the image.
+// The image covers the area from the top-left corner of the client area that holds the
+// figures (logical pixels); drawing beyond it is cut off.
 // Lines are one logical pixel wide and drawn without antialiasing, so drawing a figure
 // again in the background colour removes it completely.
 class Zeichenflaeche {
 public:
     enum class Fuellstil { Durchsichtig, Voll };
 
-    Zeichenflaeche(QSize logische_groesse, Farbe hintergrund, qreal pixelverhaeltnis = 1.0);
+    Zeichenflaeche(QSize bereich, Farbe hintergrund, qreal pixelverhaeltnis = 1.0);
 
     // Adopts a new device pixel ratio, keeping what was drawn.
     void Pixelverhaeltnis_Setzen(qreal verhaeltnis);
