@@ -195,7 +195,7 @@ private:
         } else if (!im_wurf) {
             // Bring the credit near one of its limits, so that both endings come up.
             Spielstand& s = fenster->Stand_Aendern();
-            s.Kredit = Chance(0.5) ? 10.0 * Zahl(30) : 1000000.0 - 10.0 * Zahl(300);
+            s.Kredit = Chance(0.5) ? 10.0 * Zahl(30) : 1000000.0 - 10.0 * Zahl(30);
             fenster->Kredit_Text(Zahl_Text(s.Kredit));
         }
     }
