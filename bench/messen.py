@@ -227,7 +227,8 @@ def main():
     leer = args.leer or programm("bare_window")
     regeln = programm("regeln_bench")
     wurf = programm("wurf_bench")
-    programme = {"bare window": leer, "zarello": spiel}
+    programme = {"bare window": leer, "bare window with one label": programm("bare_text_window"),
+                 "zarello": spiel}
 
     ergebnisse = {name: {"ms": [], "kb": [], "cpu": None} for name in programme}
     x = Xserver()
@@ -270,31 +271,39 @@ def main():
     finally:
         x.beenden()
 
-    leer_e, spiel_e = ergebnisse["bare window"], ergebnisse["zarello"]
-    ms_leer, ms_spiel = median(leer_e["ms"]), median(spiel_e["ms"])
-    mib_leer = median(leer_e["kb"]) / 1024 if leer_e["kb"] else None
-    mib_spiel = median(spiel_e["kb"]) / 1024 if spiel_e["kb"] else None
+    leer_e, text_e, spiel_e = (ergebnisse["bare window"], ergebnisse["bare window with one label"],
+                               ergebnisse["zarello"])
+    ms_leer, ms_text, ms_spiel = median(leer_e["ms"]), median(text_e["ms"]), median(spiel_e["ms"])
+
+    def mib(e):
+        return median(e["kb"]) / 1024 if e["kb"] else None
+
+    mib_leer, mib_text, mib_spiel = mib(leer_e), mib(text_e), mib(spiel_e)
 
     zeilen = [
-        "| Measure | bare window | zarello | zarello / bare |",
-        "|---|---:|---:|---:|",
+        "| Measure | bare window | bare window with one label | zarello | zarello / bare "
+        "| zarello / bare with label |",
+        "|---|---:|---:|---:|---:|---:|",
         f"| start: exec to window shown, median of {args.laeufe} (ms) | {zahl(ms_leer)} | "
-        f"{zahl(ms_spiel)} | {verhaeltnis(ms_spiel, ms_leer)} |",
+        f"{zahl(ms_text)} | {zahl(ms_spiel)} | {verhaeltnis(ms_spiel, ms_leer)} | "
+        f"{verhaeltnis(ms_spiel, ms_text)} |",
         f"| peak resident memory VmHWM 1 s after shown, median (MiB) | {zahl(mib_leer)} | "
-        f"{zahl(mib_spiel)} | {verhaeltnis(mib_spiel, mib_leer)} |",
+        f"{zahl(mib_text)} | {zahl(mib_spiel)} | {verhaeltnis(mib_spiel, mib_leer)} | "
+        f"{verhaeltnis(mib_spiel, mib_text)} |",
         f"| idle CPU over {args.leerlauf:g} s from 1 s after shown, in clock ticks (%) | "
-        f"{zahl(leer_e['cpu'], '{:.2f}')} | {zahl(spiel_e['cpu'], '{:.2f}')} | |",
+        f"{zahl(leer_e['cpu'], '{:.2f}')} | {zahl(text_e['cpu'], '{:.2f}')} | "
+        f"{zahl(spiel_e['cpu'], '{:.2f}')} | | |",
     ]
     for name, echt, cpu in regeln_werte:
-        zeilen.append(f"| regeln_bench {name}: median wall / CPU time per iteration (ns) | | "
-                      f"{echt:.0f} / {cpu:.0f} | |")
+        zeilen.append(f"| regeln_bench {name}: median wall / CPU time per iteration (ns) | | | "
+                      f"{echt:.0f} / {cpu:.0f} | | |")
     if not regeln:
-        zeilen.append("| regeln_bench | | not built | |")
+        zeilen.append("| regeln_bench | | | not built | | |")
     for z in wurf_zeilen:
         name, _, wert = z.partition(" ")
-        zeilen.append(f"| wurf_bench {name} | | {wert.strip()} | |")
+        zeilen.append(f"| wurf_bench {name} | | | {wert.strip()} | | |")
     if not wurf:
-        zeilen.append("| wurf_bench | | not built | |")
+        zeilen.append("| wurf_bench | | | not built | | |")
     print("\n".join(zeilen))
     return 0
 

@@ -12,7 +12,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARELLO_TESTS=OFF \
 
 # Targets that do not exist yet or do not build are left out of the measurements.
 ohne=()
-for ziel in zarello bare_window regeln_bench wurf_bench; do
+for ziel in zarello bare_window bare_text_window regeln_bench wurf_bench; do
   if ! ninja -C "$build" -t query "$ziel" >/dev/null 2>&1; then
     echo "$ziel: no such target, skipped" >&2
     ohne+=(--ohne "$ziel")

@@ -10,15 +10,15 @@ is red.
 
 The larger sizes are the same pixel grid scaled up by nearest neighbour, with
 the same pixel mapping as Qt's QImage::scaled(..., Qt::FastTransformation)
-(target pixel i takes design pixel i * 32 / size, rounded down), so the edges
-stay sharp: 64, 128 and 256 are whole multiples; at 48 the design pixels become
+(target pixel i takes drawn pixel i * 32 / size, rounded down), so the edges
+stay sharp: 64, 128 and 256 are whole multiples; at 48 the drawn pixels become
 alternately 2 and 1 pixels wide, which gives every square the same shape
 (2-pixel outline, 1-pixel centre, 1 pixel between squares).
 
 Uses the standard library only. Run from anywhere:
     python3 resources/icon_erzeugen.py [output folder]
 Without a folder it writes next to this script: zarello.xpm, zarello.ico (the
-32 x 32 design for the Windows resource) and icons/zarello-<size>.png for every
+32 x 32 drawing for the Windows resource) and icons/zarello-<size>.png for every
 size.
 """
 
@@ -61,7 +61,7 @@ GROESSEN = (32, 48, 64, 128, 256)
 
 
 def zeichnen():
-    """Returns the design as a list of rows of palette indices."""
+    """Returns the drawing as a list of rows of palette indices."""
     bild = [[WEISS] * GROESSE for _ in range(GROESSE)]
     for reihe in range(ANZAHL):  # reihe 0 is the top row of squares
         for spalte in range(ANZAHL):
@@ -79,7 +79,7 @@ def zeichnen():
 
 
 def skalieren(bild, groesse):
-    """Nearest-neighbour scaling: target pixel i shows design pixel i * 32 / size, rounded down."""
+    """Nearest-neighbour scaling: target pixel i shows drawn pixel i * 32 / size, rounded down."""
     quelle = [(i * GROESSE) // groesse for i in range(groesse)]
     return [[bild[quelle[y]][quelle[x]] for x in range(groesse)] for y in range(groesse)]
 

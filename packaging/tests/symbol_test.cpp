@@ -15,7 +15,7 @@ constexpr int kRand = 2;
 
 QImage Symbol() { return QImage(QStringLiteral(":/icons/zarello.xpm")); }
 
-// The colour the design puts at pixel (x, y).
+// The colour the icon drawing puts at pixel (x, y).
 QColor Soll(int x, int y) {
     const int ax = x - kRand, ay = y - kRand;
     const int spalte = ax / kAbstand, reihe = ay / kAbstand;
@@ -31,7 +31,7 @@ QColor Soll(int x, int y) {
 class SymbolTest : public QObject {
     Q_OBJECT
 private slots:
-    void PixelsFollowTheDesign() {
+    void PixelsFollowTheDrawing() {
         const QImage bild = Symbol();
         QVERIFY(!bild.isNull());
         QCOMPARE(bild.size(), QSize(kGroesse, kGroesse));
@@ -65,7 +65,7 @@ private slots:
         QFETCH(int, groesse);
         const QImage datei(QStringLiteral(ZARELLO_SYMBOLE "/zarello-%1.png").arg(groesse));
         QCOMPARE(datei.size(), QSize(groesse, groesse));
-        // Nearest neighbour: no blended colours, every pixel taken from the design.
+        // Nearest neighbour: no blended colours, every pixel taken from the drawing.
         const QImage soll =
             Symbol()
                 .scaled(groesse, groesse, Qt::IgnoreAspectRatio, Qt::FastTransformation)
@@ -73,7 +73,7 @@ private slots:
         QCOMPARE(datei.convertToFormat(QImage::Format_RGB32), soll);
     }
 
-    void WindowsIconMatchesTheDesign() {
+    void WindowsIconMatchesTheDrawing() {
         const QImage ico(QStringLiteral(ZARELLO_ICO));
         QVERIFY(!ico.isNull());
         QCOMPARE(ico.convertToFormat(QImage::Format_RGB32),
