@@ -7,25 +7,36 @@
 
 namespace zarello {
 
-namespace {
-
 // The window behind `zeiger`, created (hidden) on its first use or after it was closed.
+// A window closed with its close box deletes itself a moment later; it is forgotten at
+// once, so that a use in between creates a new one instead of showing the dying one.
 template <class Fenster>
-Fenster* Laden(QPointer<Fenster>& zeiger) {
-    if (!zeiger) zeiger = new Fenster();
+Fenster* Info_Fenster::Laden(QPointer<Fenster>& zeiger) {
+    if (!zeiger) {
+        zeiger = new Fenster();
+        zeiger->installEventFilter(this);
+    }
     return zeiger;
+}
+
+bool Info_Fenster::eventFilter(QObject* objekt, QEvent* event) {
+    if (event->type() == QEvent::Close) {
+        if (objekt == regeln_) regeln_ = nullptr;
+        if (objekt == hbw_) hbw_ = nullptr;
+        if (objekt == erwart_) erwart_ = nullptr;
+        if (objekt == werbung_) werbung_ = nullptr;
+    }
+    return QObject::eventFilter(objekt, event);
 }
 
 // Shows the window beside the others and brings it to the front, also when it is visible.
 template <class Fenster>
-void Zeigen(QPointer<Fenster>& zeiger) {
+void Info_Fenster::Zeigen(QPointer<Fenster>& zeiger) {
     Fenster* fenster = Laden(zeiger);
     fenster->show();
     fenster->raise();
     fenster->activateWindow();
 }
-
-}  // namespace
 
 Info_Fenster::Info_Fenster(QObject* parent) : QObject(parent) {}
 Info_Fenster::~Info_Fenster() { Alle_Schliessen(); }

@@ -38,7 +38,15 @@ public:
     frm_Erwart* Erwart() const;
     frm_Werbung* Werbung() const;
 
+protected:
+    bool eventFilter(QObject* objekt, QEvent* event) override;
+
 private:
+    template <class Fenster>
+    Fenster* Laden(QPointer<Fenster>& zeiger);
+    template <class Fenster>
+    void Zeigen(QPointer<Fenster>& zeiger);
+
     QPointer<frm_Regeln> regeln_;
     QPointer<frm_hbw> hbw_;
     QPointer<frm_Erwart> erwart_;

@@ -140,11 +140,15 @@ void Info_Fenster_Test::Schliessen_Zerstoert_Und_Naechster_Aufruf_Laedt_Neu() {
     Info_Fenster info;
     for (const Art& a : Arten) {
         a.zeigen(info);
-        QVERIFY(a.fenster(info)->close());  // what the close box does
-        QTRY_VERIFY2(a.fenster(info) == nullptr, a.name);
+        QPointer<QWidget> alt = a.fenster(info);
+        QVERIFY(alt->close());  // what the close box does
+        // Forgotten at once: a use before the window is gone makes a new one.
+        QVERIFY2(a.fenster(info) == nullptr, a.name);
         a.zeigen(info);
         QVERIFY(a.fenster(info) != nullptr);
+        QVERIFY(a.fenster(info) != alt);
         QVERIFY(a.fenster(info)->isVisible());
+        QTRY_VERIFY2(alt.isNull(), a.name);
     }
 }
 
@@ -167,7 +171,7 @@ void Info_Fenster_Test::Alle_Schliessen_Auch_Wenn_Eines_Fehlt() {
     info.Regeln()->close();
     info.Alle_Schliessen();
     for (const Art& a : Arten) QVERIFY(a.fenster(info) == nullptr);
-    QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 
 QTEST_MAIN(Info_Fenster_Test)
