@@ -1,12 +1,24 @@
 #include "farb_knopf.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace zarello {
 
-Farb_Knopf::Farb_Knopf(QWidget* parent) : QPushButton(parent) {
-    setAutoDefault(false);
+Eingabe_Knopf::Eingabe_Knopf(QWidget* parent) : QPushButton(parent) { setAutoDefault(false); }
+
+void Eingabe_Knopf::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+Farb_Knopf::Farb_Knopf(QWidget* parent) : Eingabe_Knopf(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
@@ -51,7 +63,7 @@ void Farb_Knopf::mousePressEvent(QMouseEvent* event) {
         emit rechtsGedrueckt();
         return;
     }
-    QPushButton::mousePressEvent(event);
+    Eingabe_Knopf::mousePressEvent(event);
 }
 
 }  // namespace zarello

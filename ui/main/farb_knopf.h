@@ -5,10 +5,21 @@
 
 namespace zarello {
 
+// A push button that Enter clicks as well as Space, as on the game's original platform:
+// with the focus on a field, Space or Enter places a chip at once.
+class Eingabe_Knopf : public QPushButton {
+    Q_OBJECT
+public:
+    explicit Eingabe_Knopf(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
 // A push button that paints its own face in a flat background colour, so the colour
 // shows exactly in every widget style. It reports a press of the right mouse button,
 // which a push button otherwise ignores.
-class Farb_Knopf : public QPushButton {
+class Farb_Knopf : public Eingabe_Knopf {
     Q_OBJECT
 public:
     explicit Farb_Knopf(QWidget* parent = nullptr);

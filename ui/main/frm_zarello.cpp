@@ -229,11 +229,11 @@ void frm_Zarello::Steuerelemente_Anlegen() {
                              Qt::AlignRight);
     txt_Spiel_Nr_->setAccessibleName(QStringLiteral("Spielnummer"));
 
-    cmd_Wuerfeln_ = new QPushButton(QStringLiteral("Würfeln"), h);
+    cmd_Wuerfeln_ = new Eingabe_Knopf(h);
+    cmd_Wuerfeln_->setText(QStringLiteral("Würfeln"));
     cmd_Wuerfeln_->setObjectName(QStringLiteral("cmd_Wuerfeln"));
     cmd_Wuerfeln_->setGeometry(Rechteck(7800, 5880, 1335, 615));
     cmd_Wuerfeln_->setFont(Schrift(12, true, true));
-    cmd_Wuerfeln_->setAutoDefault(false);
     connect(cmd_Wuerfeln_, &QPushButton::clicked, this, &frm_Zarello::Wurf_Runde);
 
     cmd_Loesch_ = new Farb_Knopf(h);

@@ -1,6 +1,7 @@
 // Odds on hover, keyboard moves on the board, accessible names.
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QtTest>
 
 #include "brett.h"
@@ -53,6 +54,21 @@ private slots:
             QTest::keyClick(Knopf(f.von), f.taste);
             QCOMPARE(QApplication::focusWidget(), Knopf(f.nach));
         }
+    }
+
+    void space_or_enter_on_a_focused_button_clicks_it() {
+        fenster->activateWindow();
+        QTRY_COMPARE(QApplication::focusWidget(), Knopf(0));
+        QTest::keyClick(Knopf(0), Qt::Key_Return);
+        QCOMPARE(fenster->Stand().Satz[0], 10);
+        auto* wuerfeln = fenster->findChild<QPushButton*>("cmd_Wuerfeln");
+        QCOMPARE(QApplication::focusWidget(), wuerfeln);  // a chip moves the focus on
+        Knopf(1)->setFocus();
+        QTest::keyClick(Knopf(1), Qt::Key_Space);
+        fenster->Zeit_Simulieren({});
+        QTest::keyClick(wuerfeln, Qt::Key_Enter);  // the keypad's Enter rolls
+        QCOMPARE(fenster->Stand().Satz[1], 10);
+        QCOMPARE(fenster->Stand().Spiel_Nr, 1);
     }
 
     void accessible_names_follow_the_stake() {
