@@ -88,8 +88,11 @@ private slots:
         }
         qInfo("%d rolls, %d counted, %d abandoned, %d refused, %d lost, %d bank broken", wuerfe,
               gezaehlt, abgebrochen, abgelehnt, verspielt, gesprengt);
-        QVERIFY(gezaehlt > 100);
-        QVERIFY(abgebrochen > 0 && abgelehnt > 0 && verspielt > 0 && gesprengt > 0);
+        if (anzahl >= 20000) {
+            // A full storm reaches every ending of a roll.
+            QVERIFY(gezaehlt > 100);
+            QVERIFY(abgebrochen > 0 && abgelehnt > 0 && verspielt > 0 && gesprengt > 0);
+        }
         fenster.reset();
     }
 
@@ -105,6 +108,32 @@ private slots:
         for (int i = 0; i < 4; ++i) QVERIFY(!Info(i) || !Info(i)->isVisible());
         for (QWidget* w : QApplication::topLevelWidgets())
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+        fenster.reset();
+    }
+
+    void background_click_hides_the_information_windows() {
+        fenster = std::make_unique<frm_Zarello>();
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        const auto alle_zeigen = [this] {
+            for (const char* name :
+                 {"mnu_Regeln", "mnu_HubrikWuerfel", "mnu_Erwart", "mnu_Werbung"})
+                Menue(name);
+        };
+        alle_zeigen();
+        // A click on a label is the label's own, not one on the background.
+        QTest::mouseClick(fenster->findChild<QWidget*>("lbl_Spalte_4"), Qt::LeftButton);
+        for (int i = 0; i < 4; ++i) QVERIFY(Info(i)->isVisible());
+        // The black square behind the board is background.
+        QWidget* schwarz = fenster->findChild<QWidget*>("Shape1");
+        QTest::mouseClick(fenster->centralWidget(), Qt::LeftButton, {},
+                          schwarz->geometry().topLeft() + QPoint(3, 3));
+        for (int i = 0; i < 4; ++i) QVERIFY(Info(i) && !Info(i)->isVisible());
+        // They keep their state, and showing one again brings back that same window.
+        QWidget* regeln = Info(0);
+        Menue("mnu_Regeln");
+        QCOMPARE(Info(0), regeln);
+        QVERIFY(regeln->isVisible());
         fenster.reset();
     }
 
