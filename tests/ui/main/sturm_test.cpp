@@ -224,7 +224,10 @@ private:
         } else if (!im_wurf) {
             // Bring the credit near one of its limits, so that both endings come up.
             Spielstand& s = fenster->Stand_Aendern();
-            s.Kredit = Chance(0.5) ? 10.0 * Zahl(30) : 1000000.0 - 10.0 * Zahl(30);
+            if (Chance(0.5))
+                s.Kredit = 1000000.0 - 10.0 * Zahl(30);
+            else
+                s.Kredit = Chance(0.5) ? 10.0 * Zahl(30) : s.Einsatz + 10.0 * Zahl(3);
             fenster->Kredit_Text(Zahl_Text(s.Kredit));
         }
     }
