@@ -342,10 +342,11 @@ void frm_Zarello::Tab_Reihenfolge() {
 void frm_Zarello::Zentrieren() {
     const QScreen* bildschirm = screen();
     if (!bildschirm) return;
+    layout()->activate();  // the fixed size, before the window is first shown
     const QRect flaeche = bildschirm->geometry();
-    const QSize aussen = frameGeometry().size();
-    move(flaeche.x() + (flaeche.width() - aussen.width()) / 2,
-         flaeche.y() + (flaeche.height() - aussen.height()) / 2);
+    zentriert_fuer_ = frameGeometry().size();
+    move(flaeche.x() + (flaeche.width() - zentriert_fuer_.width()) / 2,
+         flaeche.y() + (flaeche.height() - zentriert_fuer_.height()) / 2);
 }
 
 void frm_Zarello::Zeit_Simulieren(std::function<void()> beim_warten) {
@@ -455,6 +456,8 @@ bool frm_Zarello::eventFilter(QObject* objekt, QEvent* event) {
 }
 
 void frm_Zarello::Neu_Gezeigt() {
+    // Some window systems tell the frame's size only once the window is on screen.
+    if (zentriert_fuer_.isValid() && frameGeometry().size() != zentriert_fuer_) Zentrieren();
     flaeche_.Pixelverhaeltnis_Setzen(devicePixelRatioF());
     Aufforderung();
     Emblem_Zeichnen(flaeche_, 700, 750, 200, 255, 0, 0);

@@ -39,7 +39,8 @@ public:
     Info_Fenster& Infos() { return infos_; }
     bool Wurf_Laeuft() const { return wurf_laeuft_; }
 
-    // Centres the window on its screen by its outer size.
+    // Centres the window on its screen by its outer size; again once the window is on
+    // screen if its frame turns out to differ.
     void Zentrieren();
 
     // For tests: the source of the dice draws, and a simulated clock. With the clock
@@ -121,6 +122,7 @@ private:
     bool abgebrochen_ = false;
     bool beendet_ = false;
     bool expose_beobachtet_ = false;
+    QSize zentriert_fuer_;  // outer size the window was centred for
     QEventLoop* warteschleife_ = nullptr;
 
     bool zeit_simuliert_ = false;

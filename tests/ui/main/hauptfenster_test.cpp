@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 
 #include "brett.h"
@@ -49,6 +50,18 @@ private slots:
         const Qt::WindowFlags flags = fenster->windowFlags();
         QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
+    }
+
+    void window_is_centred_by_its_outer_size() {
+        frm_Zarello neu;
+        neu.Zentrieren();
+        neu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&neu));
+        const QRect bildschirm = neu.screen()->geometry();
+        const QRect aussen = neu.frameGeometry();
+        QVERIFY(aussen.width() > 632 - 1 && aussen.height() > 491);  // the menu bar counts too
+        QVERIFY(qAbs(aussen.center().x() - bildschirm.center().x()) <= 1);
+        QVERIFY(qAbs(aussen.center().y() - bildschirm.center().y()) <= 1);
     }
 
     void controls_sit_where_the_twips_say() {
