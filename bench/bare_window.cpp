@@ -3,7 +3,8 @@
 // bare_text_window with one label, to show what text alone costs.
 //
 // Benchmark hooks (the game has the same):
-//   ZARELLO_BENCH_SHOWN    set: print "shown <ns>" once, when the window's first frame is on screen,
+//   ZARELLO_BENCH_SHOWN    set: print "shown <ns>" once, when the window's first frame is on
+//   screen,
 //                          <ns> being the monotonic clock (CLOCK_MONOTONIC) in nanoseconds;
 //   ZARELLO_BENCH_QUIT_MS  quit that many milliseconds after that moment.
 
