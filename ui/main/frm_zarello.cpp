@@ -228,6 +228,7 @@ void frm_Zarello::Steuerelemente_Anlegen() {
     txt_Spiel_Nr_ = textfeld("txt_Spiel_Nr", Rechteck(7800, 1050, 1335, 285), RGB(255, 255, 255),
                              Qt::AlignRight);
     txt_Spiel_Nr_->setAccessibleName(QStringLiteral("Spielnummer"));
+    txt_Spiel_Nr_->setAccessibleDescription(QStringLiteral("Anzahl der gezählten Würfe"));
 
     cmd_Wuerfeln_ = new Eingabe_Knopf(h);
     cmd_Wuerfeln_->setText(QStringLiteral("Würfeln"));
@@ -248,14 +249,18 @@ void frm_Zarello::Steuerelemente_Anlegen() {
         const char* etikett;
         const char* feld;
         QString text;
+        QString beschreibung;
         int links;
         int hoehe;
         QLineEdit** ziel;
     };
     const Geld geld[] = {
-        {"lbl_Einsatz", "txt_Einsatz", QStringLiteral("Einsatz"), 2160, 330, &txt_Einsatz_},
-        {"lbl_Gewinn", "txt_Gewinn", QStringLiteral("Gewinn"), 3960, 345, &txt_Gewinn_},
-        {"lbl_Kredit", "txt_Kredit", QStringLiteral("Kredit"), 5760, 345, &txt_Kredit_},
+        {"lbl_Einsatz", "txt_Einsatz", QStringLiteral("Einsatz"),
+         QStringLiteral("Summe der Einsätze auf allen Feldern"), 2160, 330, &txt_Einsatz_},
+        {"lbl_Gewinn", "txt_Gewinn", QStringLiteral("Gewinn"),
+         QStringLiteral("Auszahlung des letzten Wurfs"), 3960, 345, &txt_Gewinn_},
+        {"lbl_Kredit", "txt_Kredit", QStringLiteral("Kredit"), QStringLiteral("Ihr Guthaben"), 5760,
+         345, &txt_Kredit_},
     };
     const QFont gross = Schrift(12);
     for (const Geld& g : geld) {
@@ -267,6 +272,7 @@ void frm_Zarello::Steuerelemente_Anlegen() {
         t->setFont(gross);
         t->setText(g.text);
         t->setAccessibleName(g.text);
+        t->setAccessibleDescription(g.beschreibung);
         *g.ziel = t;
     }
 
@@ -291,6 +297,8 @@ void frm_Zarello::Steuerelemente_Anlegen() {
             Rechteck(2160 + 600 * (Spalte(k) - 1), 5280 - 600 * (Reihe(k) - 1), 375, 375));
         knopf->Hintergrund_Setzen(Qt_Farbe(Feld_Farbe(k)));
         knopf->setAccessibleName(Feld_Name(k, 0));
+        knopf->setAccessibleDescription(
+            QStringLiteral("Linke Maustaste setzt einen Jeton, rechte nimmt einen zurück"));
         knopf->Tipp_Quelle([this](Feldindex i) { return Feld_Tipp(i); });
         connect(knopf, &QPushButton::clicked, this, [this, k] { Feld_Klick(k); });
         connect(knopf, &Farb_Knopf::rechtsGedrueckt, this, [this, k] { Feld_Rechts(k); });
@@ -324,6 +332,10 @@ void frm_Zarello::Steuerelemente_Anlegen() {
         }
     }
     lbl_oben_->setAccessibleName(QStringLiteral("Meldung"));
+    lbl_oben_->setAccessibleDescription(QStringLiteral("Meldungen des Spiels"));
+    cmd_Wuerfeln_->setAccessibleDescription(
+        QStringLiteral("Würfelt mit den Einsätzen auf dem Brett"));
+    cmd_Loesch_->setAccessibleDescription(QStringLiteral("Nimmt alle Einsätze vom Brett"));
 }
 
 void frm_Zarello::Tab_Reihenfolge() {
