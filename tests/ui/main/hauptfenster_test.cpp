@@ -8,6 +8,7 @@
 
 #include "brett.h"
 #include "frm_zarello.h"
+#include "gezeigtes_fenster.h"
 #include "twips.h"
 #include "zeichnungen.h"
 
@@ -37,9 +38,8 @@ class Hauptfenster_Test : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        fenster = std::make_unique<frm_Zarello>();
-        fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        fenster = test::Gezeigtes_Fenster();
+        QVERIFY(fenster);
     }
     void cleanup() { fenster.reset(); }
 

@@ -6,6 +6,7 @@
 
 #include "brett.h"
 #include "frm_zarello.h"
+#include "gezeigtes_fenster.h"
 
 using namespace zarello;
 
@@ -13,9 +14,8 @@ class Komfort_Test : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        fenster = std::make_unique<frm_Zarello>();
-        fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        fenster = test::Gezeigtes_Fenster();
+        QVERIFY(fenster);
     }
     void cleanup() { fenster.reset(); }
 

@@ -16,6 +16,7 @@
 #include "frm_regeln.h"
 #include "frm_werbung.h"
 #include "frm_zarello.h"
+#include "gezeigtes_fenster.h"
 #include "twips.h"
 #include "wuerfel.h"
 
@@ -70,9 +71,8 @@ private slots:
               static_cast<unsigned long long>(saat), anzahl, static_cast<unsigned long long>(saat));
         zufall.seed(saat);
 
-        fenster = std::make_unique<frm_Zarello>();
-        fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        fenster = test::Gezeigtes_Fenster();
+        QVERIFY(fenster);
         Zufallsgenerator wuerfel(saat ^ 0x5A5A5A5A5A5A5A5Aull);
         fenster->Wuerfel_Quelle([wuerfel]() mutable { return wuerfel(); });
         fenster->Zeit_Simulieren([this] { Im_Wurf(); });
@@ -97,9 +97,8 @@ private slots:
     }
 
     void closing_the_main_window_closes_the_information_windows() {
-        fenster = std::make_unique<frm_Zarello>();
-        fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        fenster = test::Gezeigtes_Fenster();
+        QVERIFY(fenster);
         for (const char* name : {"mnu_Regeln", "mnu_HubrikWuerfel", "mnu_Erwart", "mnu_Werbung"})
             Menue(name);
         for (int i = 0; i < 4; ++i) QVERIFY(Info(i) && Info(i)->isVisible());
@@ -112,9 +111,8 @@ private slots:
     }
 
     void background_click_hides_the_information_windows() {
-        fenster = std::make_unique<frm_Zarello>();
-        fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        fenster = test::Gezeigtes_Fenster();
+        QVERIFY(fenster);
         const auto alle_zeigen = [this] {
             for (const char* name :
                  {"mnu_Regeln", "mnu_HubrikWuerfel", "mnu_Erwart", "mnu_Werbung"})

@@ -8,6 +8,7 @@
 #include "brett.h"
 #include "farb_knopf.h"
 #include "frm_zarello.h"
+#include "gezeigtes_fenster.h"
 #include "twips.h"
 #include "wuerfel.h"
 #include "zeichnungen.h"
@@ -33,9 +34,8 @@ class Wurf_Test : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        fenster = std::make_unique<frm_Zarello>();
-        fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        fenster = test::Gezeigtes_Fenster();
+        QVERIFY(fenster);
         waits.clear();
         fenster->Zeit_Simulieren([this] {
             waits.push_back({Meldung(), Blinkende_Felder()});
@@ -244,9 +244,8 @@ private slots:
 
     void real_waits_take_their_time() {
         // Without the simulated clock a roll without wins waits its 0.6 seconds of title flash.
-        fenster = std::make_unique<frm_Zarello>();
-        fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        fenster = test::Gezeigtes_Fenster();
+        QVERIFY(fenster);
         QElapsedTimer uhr;
         uhr.start();
         Wuerfeln();
