@@ -253,6 +253,28 @@ private slots:
         QCOMPARE(Text("txt_Spiel_Nr"), QStringLiteral("1"));
     }
 
+    // Must stay the last test: after the application has quit, no event loop runs again.
+    void application_quitting_during_a_real_roll_ends_it_at_once() {
+        fenster = test::Gezeigtes_Fenster();
+        QVERIFY(fenster);
+        Links(Feld(3, 5));
+        fenster->Wuerfel_Quelle(Wuerfel_Mit(5, 5, 3));
+        qint64 dauer = -1;
+        // The roll runs inside the application's own event loop, which then quits: quitting
+        // closes the windows first, and the closed window ends the roll.
+        QTimer::singleShot(0, this, [this, &dauer] {
+            QElapsedTimer uhr;
+            uhr.start();
+            Wuerfeln();
+            dauer = uhr.elapsed();
+        });
+        QTimer::singleShot(50, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+        // Without noticing the quit, the roll would spin through its remaining 0.75 s.
+        QVERIFY2(dauer >= 0 && dauer < 400, qPrintable(QString::number(dauer)));
+        QCOMPARE(fenster->Stand().Kredit, 50000.0);  // never settled
+    }
+
 private:
     struct Warten {
         QString meldung;
