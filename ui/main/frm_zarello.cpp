@@ -83,8 +83,7 @@ const char* Bereich_Name(Bereich b) {
 }
 
 QString Feld_Name(Feldindex k, int satz) {
-    QString name = QStringLiteral("Spalte %1, Reihe %2: %3").arg(Spalte(k)).arg(Reihe(k)).arg(satz);
-    return name;
+    return QStringLiteral("Spalte %1, Reihe %2: %3").arg(Spalte(k)).arg(Reihe(k)).arg(satz);
 }
 
 }  // namespace
@@ -551,10 +550,7 @@ void frm_Zarello::Wurf_Runde() {
     wurf_laeuft_ = true;
     abgebrochen_ = false;
 
-    if (quelle_)
-        Wuerfel_Werfen(s_, quelle_);
-    else
-        Wuerfel_Werfen(s_);
+    Wuerfel_Werfen(s_, quelle_);
 
     for (int w = 1; w <= 3; ++w)
         Wuerfel_Zeichnen(flaeche_, s_.Wurf_Alt[w], Wuerfel_X[w], Wuerfel_Y,
@@ -570,13 +566,9 @@ void frm_Zarello::Wurf_Runde() {
     const bool fertig =
         Auswerten(s_, [this](Feldindex k) { return Feld_Blinken(k); }) && Titel_Blinken();
     if (beendet_) return;
-    if (fertig) {
-        Aufforderung();
-        if (Abrechnen(s_, *this) == Ergebnis::Weiter) Statistik(s_, *this);
-    } else {
-        // Abandoned by a new game: the table is open for bets again.
-        Aufforderung();
-    }
+    // Also after a roll abandoned by a new game: the table is open for bets again.
+    Aufforderung();
+    if (fertig && Abrechnen(s_, *this) == Ergebnis::Weiter) Statistik(s_, *this);
     wurf_laeuft_ = false;
     abgebrochen_ = false;
 }

@@ -103,7 +103,7 @@ private:
     Spielstand s_;
     Zeichenflaeche flaeche_;
     Info_Fenster infos_;
-    Gleichverteilung quelle_;
+    Gleichverteilung quelle_ = [] { return Programm_Generator()(); };
 
     Hintergrund* hintergrund_ = nullptr;
     QLabel* lbl_oben_ = nullptr;
