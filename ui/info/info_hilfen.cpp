@@ -42,13 +42,6 @@ void Info_Fenster_Einrichten(QWidget& fenster, const char* name, const QString& 
     fenster.setAttribute(Qt::WA_DeleteOnClose);
 }
 
-void Hintergrund_Setzen(QWidget& w, const QColor& farbe) {
-    QPalette pal = w.palette();
-    pal.setColor(QPalette::Window, farbe);
-    w.setPalette(pal);
-    w.setAutoFillBackground(true);
-}
-
 QLabel* Beschriftung(QWidget& fenster, const char* name, const QRect& ort, const QString& text,
                      std::optional<Farbe> hintergrund, const QFont& schrift) {
     auto* label = new QLabel(&fenster);

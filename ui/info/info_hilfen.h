@@ -8,6 +8,7 @@
 #include <QString>
 #include <optional>
 
+#include "twips.h"
 #include "typen.h"
 
 namespace zarello {
@@ -15,9 +16,6 @@ namespace zarello {
 // Makes `fenster` a fixed-size top-level window with a caption and a close box but no
 // minimise or maximise button. The system places it; closing it destroys it.
 void Info_Fenster_Einrichten(QWidget& fenster, const char* name, const QString& titel);
-
-// Gives a widget an opaque background of its own colour.
-void Hintergrund_Setzen(QWidget& w, const QColor& farbe);
 
 // A label on `fenster`: caption left-aligned at the top, broken at word boundaries, in the
 // default text colour, on an opaque background. Without a colour the background is the

@@ -59,10 +59,9 @@ protected:
 
 void Farben_Setzen(QWidget* w, Farbe hintergrund, Farbe text) {
     QPalette pal = w->palette();
-    pal.setColor(QPalette::Window, Qt_Farbe(hintergrund));
     pal.setColor(QPalette::WindowText, Qt_Farbe(text));
     w->setPalette(pal);
-    w->setAutoFillBackground(true);
+    Hintergrund_Setzen(*w, Qt_Farbe(hintergrund));
 }
 
 void Textfeld_Farbe(QLineEdit* t, Farbe hintergrund) {
