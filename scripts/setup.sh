@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation
-  xvfb xauth x11-apps imagemagick
+  xvfb xauth x11-apps x11-utils xdotool openbox imagemagick python3
   desktop-file-utils appstream
   clang-format
   file binutils dpkg-dev

@@ -1,0 +1,165 @@
+"""A real X session for end-to-end tests of the game.
+
+Starts Xvfb on a free display (chosen by the server itself with -displayfd), optionally a
+window manager, and offers real input through XTest (xdotool) and the screen's pixels
+read back with ImageMagick's `import`. Everything it starts ends with the session.
+"""
+
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+
+class X_Sitzung:
+    def __init__(self, groesse="1280x1024", fenstermanager=False, tiefe=24):
+        self._prozesse = []
+        self._ordner = tempfile.mkdtemp(prefix="zarello-x-")
+        lesen, schreiben = os.pipe()
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(schreiben), "-screen", "0", f"{groesse}x{tiefe}",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(schreiben,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(schreiben)
+        self._prozesse.append(xvfb)
+        nummer = b""
+        with os.fdopen(lesen, "rb") as rohr:
+            while not nummer.endswith(b"\n"):
+                zeichen = rohr.read(1)
+                if not zeichen:
+                    raise RuntimeError("Xvfb did not start")
+                nummer += zeichen
+        self.display = ":" + nummer.decode().strip()
+        self.umgebung = dict(os.environ)
+        self.umgebung["DISPLAY"] = self.display
+        self.umgebung.pop("WAYLAND_DISPLAY", None)
+        self.umgebung.pop("QT_QPA_PLATFORM", None)
+        self.umgebung["XDG_RUNTIME_DIR"] = self._ordner
+        if fenstermanager:
+            self.starten(["openbox", "--sm-disable"], ausgabe=subprocess.DEVNULL)
+            self.warten_bis(lambda: self._wm_laeuft(), 10, "openbox did not start")
+
+    # ----- processes -----
+
+    def starten(self, befehl, umgebung=None, ausgabe=None):
+        """Starts a program on this display; it is ended with the session."""
+        env = dict(self.umgebung)
+        env.update(umgebung or {})
+        p = subprocess.Popen(befehl, env=env, stdout=ausgabe, stderr=ausgabe)
+        self._prozesse.append(p)
+        return p
+
+    def beenden(self):
+        for p in reversed(self._prozesse):
+            if p.poll() is None:
+                p.terminate()
+                try:
+                    p.wait(5)
+                except subprocess.TimeoutExpired:
+                    p.kill()
+                    p.wait()
+        self._prozesse.clear()
+        shutil.rmtree(self._ordner, ignore_errors=True)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *_):
+        self.beenden()
+
+    # ----- input and windows -----
+
+    def xdotool(self, *argumente, pruefen=True):
+        r = subprocess.run(["xdotool", *map(str, argumente)], env=self.umgebung,
+                           capture_output=True, text=True, timeout=30)
+        if pruefen and r.returncode != 0:
+            raise RuntimeError(f"xdotool {argumente}: {r.stderr.strip()}")
+        return r.stdout.strip()
+
+    def fenster_suchen(self, titel, frist=15.0):
+        """The id of the visible window whose title is exactly `titel`."""
+        ergebnis = []
+
+        def gefunden():
+            r = self.xdotool("search", "--onlyvisible", "--name", f"^{titel}$", pruefen=False)
+            ergebnis[:] = [z for z in r.split() if z]
+            return bool(ergebnis)
+
+        self.warten_bis(gefunden, frist, f"no window '{titel}'")
+        return int(ergebnis[-1])
+
+    def geometrie(self, fenster):
+        """(x, y, width, height) of a window's client area on the root window."""
+        r = subprocess.run(["xwininfo", "-id", str(fenster)], env=self.umgebung,
+                           capture_output=True, text=True, check=True)
+        werte = {}
+        for zeile in r.stdout.splitlines():
+            teile = zeile.strip().split(":", 1)
+            if len(teile) == 2:
+                werte[teile[0]] = teile[1].strip()
+        return (int(werte["Absolute upper-left X"]), int(werte["Absolute upper-left Y"]),
+                int(werte["Width"]), int(werte["Height"]))
+
+    def klick(self, x, y, knopf=1):
+        self.xdotool("mousemove", "--sync", x, y)
+        self.xdotool("click", knopf)
+
+    def tasten(self, *tasten):
+        for t in tasten:
+            self.xdotool("key", "--clearmodifiers", t)
+
+    # ----- pixels -----
+
+    def bild(self, datei=None):
+        """The whole screen as a Bild; also saved as PNG when `datei` is given."""
+        roh = subprocess.run(["import", "-window", "root", "ppm:-"], env=self.umgebung,
+                             capture_output=True, check=True, timeout=30).stdout
+        if datei:
+            subprocess.run(["convert", "ppm:-", datei], input=roh, check=True)
+        return Bild(roh)
+
+    # ----- waiting -----
+
+    @staticmethod
+    def warten_bis(bedingung, frist, meldung):
+        ende = time.monotonic() + frist
+        while True:
+            if bedingung():
+                return
+            if time.monotonic() > ende:
+                raise AssertionError(meldung)
+            time.sleep(0.05)
+
+    def _wm_laeuft(self):
+        r = subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"], env=self.umgebung,
+                           capture_output=True, text=True)
+        return "window id" in r.stdout
+
+
+class Bild:
+    """A binary PPM (P6) image with pixel access."""
+
+    def __init__(self, roh):
+        teile = []
+        pos = 0
+        while len(teile) < 4:
+            while roh[pos:pos + 1].isspace():
+                pos += 1
+            if roh[pos:pos + 1] == b"#":
+                pos = roh.index(b"\n", pos) + 1
+                continue
+            ende = pos
+            while not roh[ende:ende + 1].isspace():
+                ende += 1
+            teile.append(roh[pos:ende])
+            pos = ende
+        if teile[0] != b"P6" or teile[3] != b"255":
+            raise ValueError("not an 8-bit P6 image")
+        self.breite = int(teile[1])
+        self.hoehe = int(teile[2])
+        self._daten = roh[pos + 1:]
+
+    def pixel(self, x, y):
+        i = 3 * (y * self.breite + x)
+        return tuple(self._daten[i:i + 3])
