@@ -3,8 +3,11 @@
 #include <QLocale>
 
 #include "frm_zarello.h"
-#include "gezeigt_melder.h"
 #include "schrift.h"
+
+#ifdef ZARELLO_MESSPUNKTE
+#include "gezeigt_melder.h"
+#endif
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -20,6 +23,8 @@ int main(int argc, char* argv[]) {
     zarello::frm_Zarello fenster;
     fenster.Zentrieren();
     fenster.show();
+#ifdef ZARELLO_MESSPUNKTE
     zarello::Gezeigt_Melder::Anmelden(fenster.windowHandle());
+#endif
     return app.exec();
 }

@@ -2,7 +2,7 @@
 // compares the game's start-up time, memory and idle load. Built a second time as
 // bare_text_window with one label, to show what text alone costs.
 //
-// Benchmark hooks (the game has the same):
+// Benchmark hooks (the game's measuring build zarello_messung has the same):
 //   ZARELLO_BENCH_SHOWN    set: print "shown <ns>" once, when the window's first frame is on
 //   screen,
 //                          <ns> being the monotonic clock (CLOCK_MONOTONIC) in nanoseconds;

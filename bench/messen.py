@@ -212,7 +212,7 @@ def verhaeltnis(spiel, leer):
 def main():
     teiler = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     teiler.add_argument("--build", default="build-bench", help="build directory")
-    teiler.add_argument("--spiel", help="the game (default: zarello in the build directory)")
+    teiler.add_argument("--spiel", help="the game (default: zarello_messung, the game with its measuring points)")
     teiler.add_argument("--leer", help="the bare window (default: bare_window in the build)")
     teiler.add_argument("--laeufe", type=int, default=10, help="starts of each program")
     teiler.add_argument("--leerlauf", type=float, default=5, help="seconds of idleness measured")
@@ -223,7 +223,7 @@ def main():
     def programm(name):
         return None if name in args.ohne else finde_programm(args.build, name)
 
-    spiel = args.spiel or programm("zarello")
+    spiel = args.spiel or programm("zarello_messung")
     leer = args.leer or programm("bare_window")
     regeln = programm("regeln_bench")
     wurf = programm("wurf_bench")

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "anzeige.h"
+#include "anzeige_protokoll.h"
 #include "brett.h"
 #include "spiel.h"
 #include "spielstand.h"
@@ -15,32 +16,6 @@
 
 namespace zarello {
 namespace {
-
-// Keeps what the main window would show: every text as a string, the chart as bar heights.
-class Anzeige_Speicher : public Anzeige {
-public:
-    void Kredit_Text(const std::string& t) override { kredit_ = t; }
-    void Gewinn_Text(const std::string& t) override { gewinn_ = t; }
-    void Einsatz_Text(const std::string& t) override { einsatz_ = t; }
-    void Spiel_Nr_Text(const std::string& t) override { spiel_nr_ = t; }
-    void Feld_Text(Feldindex k, const std::string& t) override { feld_[k] = t; }
-    void Meldung(const std::string& t) override { meldung_ = t; }
-    void Verlauf_Text(int r, int w, const std::string& t) override { verlauf_text_[r][w] = t; }
-    void Verlauf_Farbe(int r, int w, Farbe f) override { verlauf_farbe_[r][w] = f; }
-    void Skala_Text(const std::string& t) override { skala_ = t; }
-    void Achsen_Zeichnen() override { achsen_ = true; }
-    void Balken_Zeichnen(int zahl, int hoehe) override { balken_[zahl] = hoehe; }
-    void Balken_Loeschen(int zahl, int) override { balken_[zahl] = 0; }
-    void Alle_Balken_Loeschen() override { balken_.fill(0); }
-
-private:
-    std::string kredit_, gewinn_, einsatz_, spiel_nr_, meldung_, skala_;
-    std::array<std::string, 81> feld_;
-    std::array<std::array<std::string, 4>, 13> verlauf_text_;
-    std::array<std::array<Farbe, 4>, 13> verlauf_farbe_{};
-    std::array<int, 10> balken_{};
-    bool achsen_ = false;
-};
 
 // Shows nothing: what the rules cost without any display work.
 class Anzeige_Leer : public Anzeige {
@@ -65,6 +40,11 @@ void Spiel_Beginnen(Spielstand& s, Anzeige& a) {
     Neues_Spiel(s, a);
     for (Feldindex k = 0; k < Anzahl_Felder; ++k) Jeton_Setzen(s, a, k);
 }
+
+// What the main window would show, kept as strings.
+struct Anzeige_Speicher : test::Anzeige_Protokoll {
+    Anzeige_Speicher() { listen_fuehren = false; }
+};
 
 template <class Display>
 void Voller_Wurf(benchmark::State& state) {

@@ -7,12 +7,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 build=build-bench
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DZARELLO_TESTS=OFF \
-  -DZARELLO_BENCH=ON >&2
+cmake --preset bench >&2
 
 # Targets that do not exist yet or do not build are left out of the measurements.
 ohne=()
-for ziel in zarello bare_window bare_text_window regeln_bench wurf_bench; do
+for ziel in zarello_messung bare_window bare_text_window regeln_bench wurf_bench; do
   if ! ninja -C "$build" -t query "$ziel" >/dev/null 2>&1; then
     echo "$ziel: no such target, skipped" >&2
     ohne+=(--ohne "$ziel")

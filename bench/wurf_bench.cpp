@@ -26,7 +26,9 @@ double Cpu_Sekunden() {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    zarello::frm_Zarello fenster;
+    const double u[3] = {2.5 / 6, 3.5 / 6, 1.5 / 6};  // positions 3, 4, 2: 5, 5, 3
+    zarello::frm_Zarello fenster(
+        zarello::Spielumgebung{nullptr, nullptr, [&u, i = 0]() mutable { return u[i++ % 3]; }});
     fenster.show();
     if (!QTest::qWaitForWindowExposed(&fenster)) return 1;
 
@@ -38,8 +40,6 @@ int main(int argc, char* argv[]) {
     for (zarello::Feldindex k : gewinner)
         QTest::mouseClick(fenster.findChild<QWidget*>(QStringLiteral("cmd_Feld_%1").arg(k)),
                           Qt::LeftButton);
-    const double u[3] = {2.5 / 6, 3.5 / 6, 1.5 / 6};  // positions 3, 4, 2: 5, 5, 3
-    fenster.Wuerfel_Quelle([&u, i = 0]() mutable { return u[i++ % 3]; });
     QTest::qWait(200);
 
     const int runden = argc > 1 ? std::atoi(argv[1]) : 3;

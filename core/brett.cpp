@@ -105,4 +105,16 @@ Chancen Feld_Chancen(Feldindex k) {
     return ch;
 }
 
+std::vector<Quote> Feld_Quoten(Feldindex k) {
+    const Chancen ch = Feld_Chancen(k);
+    std::vector<Quote> quoten;
+    for (const auto& [treffer, anzahl] : {std::pair{Treffer::Keiner, ch.keiner},
+                                          {Treffer::Eine_Zahl, ch.eine_zahl},
+                                          {Treffer::Beide_Zahlen, ch.beide_zahlen},
+                                          {Treffer::Pasch, ch.pasch}}) {
+        if (anzahl > 0) quoten.push_back({treffer, Auszahlung_Faktor(treffer), anzahl});
+    }
+    return quoten;
+}
+
 }  // namespace zarello

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "spielstand.h"
 #include "typen.h"
@@ -39,5 +40,16 @@ struct Chancen {
 };
 inline constexpr int Anzahl_Wuerfe = 216;
 Chancen Feld_Chancen(Feldindex k);
+
+// One possible outcome for a field: its payout factor (stake included) and in how many of
+// the 216 face triples it comes up.
+struct Quote {
+    Treffer treffer;
+    double faktor;
+    int anzahl;
+};
+// The outcomes that can happen on field k, by rising payout: the loss first, then every
+// hit the field's area allows.
+std::vector<Quote> Feld_Quoten(Feldindex k);
 
 }  // namespace zarello

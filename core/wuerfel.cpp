@@ -26,7 +26,7 @@ std::uint64_t SplitMix64(std::uint64_t x) {
 
 int Augenzahl(int k, int f) { return Flaechen[k][f]; }
 
-int Flaechenposition(double u) {
+int Seitenposition(double u) {
     // For u < 1 the product is below 7; the bound keeps a faulty source from reaching 7.
     return std::clamp(static_cast<int>(6 * u + 1), 1, 6);
 }
@@ -42,9 +42,9 @@ Zufallsgenerator& Programm_Generator() {
 }
 
 void Wuerfel_Werfen(Spielstand& s, const Gleichverteilung& u) {
-    const int r1 = Flaechenposition(u());
-    const int r2 = Flaechenposition(u());
-    const int r3 = Flaechenposition(u());
+    const int r1 = Seitenposition(u());
+    const int r2 = Seitenposition(u());
+    const int r3 = Seitenposition(u());
     s.Wurf[1] = static_cast<std::int16_t>(Augenzahl(1, r1));
     s.Wurf[2] = static_cast<std::int16_t>(Augenzahl(2, r2));
     s.Wurf[3] = static_cast<std::int16_t>(Augenzahl(3, r3));

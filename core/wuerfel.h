@@ -12,7 +12,7 @@ namespace zarello {
 int Augenzahl(int k, int f);
 
 // Face position 1 to 6 for a uniform number 0 <= u < 1.
-int Flaechenposition(double u);
+int Seitenposition(double u);
 
 // A uniform random number 0 <= u < 1.
 using Gleichverteilung = std::function<double()>;

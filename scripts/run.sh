@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Zarello into build/ and starts the game.
+# Installs what is missing, builds Zarello into build/ (preset "normal") and starts the game.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build --target zarello
+cmake --preset normal
+cmake --build --preset normal --target zarello
 exec ./build/zarello "$@"

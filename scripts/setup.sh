@@ -10,7 +10,7 @@ packages=(
   fonts-dejavu-core fonts-liberation
   xvfb xauth x11-apps x11-utils xdotool openbox imagemagick python3
   desktop-file-utils appstream
-  clang-format
+  clang-format ccache
   file binutils dpkg-dev
 )
 

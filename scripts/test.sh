@@ -1,23 +1,27 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: in a normal build
-# (build/) and with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan/).
+# (preset "normal", build/) and with AddressSanitizer and UndefinedBehaviorSanitizer
+# (preset "sanitizer", build-asan/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
 
+# ccache, where it is installed, keeps the second and later builds short.
+schneller=()
+if command -v ccache >/dev/null; then schneller=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
+
 status=0
 run_build() {
-  local dir=$1
-  shift
-  echo "=== $dir"
-  cmake -S . -B "$dir" -G Ninja "$@"
-  cmake --build "$dir"
-  ctest --test-dir "$dir" --output-on-failure || status=1
+  local preset=$1
+  echo "=== $preset"
+  cmake --preset "$preset" "${schneller[@]}"
+  cmake --build --preset "$preset"
+  ctest --preset "$preset" || status=1
 }
 
-run_build build -DCMAKE_BUILD_TYPE=RelWithDebInfo
-run_build build-asan -DCMAKE_BUILD_TYPE=Debug -DZARELLO_SANITIZE=ON -DZARELLO_BENCH=OFF
+run_build normal
+run_build sanitizer
 
 if [ "$status" -ne 0 ]; then
   echo "Some tests failed."

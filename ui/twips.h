@@ -1,13 +1,8 @@
 #pragma once
 
-#include <QColor>
-#include <QPalette>
 #include <QRect>
 #include <QSize>
-#include <QWidget>
 #include <cmath>
-
-#include "typen.h"
 
 namespace zarello {
 
@@ -25,15 +20,5 @@ inline QRect Rechteck(int links, int oben, int breite, int hoehe) {
 }
 
 inline QSize Groesse(int breite, int hoehe) { return QSize(Px(breite), Px(hoehe)); }
-
-inline QColor Qt_Farbe(Farbe f) { return QColor(Rot(f), Gruen(f), Blau(f)); }
-
-// Fills the widget's background with one colour.
-inline void Hintergrund_Setzen(QWidget& w, const QColor& farbe) {
-    QPalette pal = w.palette();
-    pal.setColor(QPalette::Window, farbe);
-    w.setPalette(pal);
-    w.setAutoFillBackground(true);
-}
 
 }  // namespace zarello

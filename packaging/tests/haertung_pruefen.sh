@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Checks a built program for the hardening of cmake/Haertung.cmake:
 #   position-independent executable, full RELRO, stack protector, fortified library calls.
-# Usage: haertung_pruefen.sh PROGRAM ON|OFF
+# Usage: haertung_pruefen.sh PROGRAM ON|OFF [PROBE]
+# PROBE is a small program built with the same options that makes a call the compiler can
+# check: fortification shows in a program only where it makes such a call.
 # With OFF (Debug and sanitizer builds, which are built without hardening) it reports the
 # check as skipped with exit code 77.
 set -uo pipefail
 
 programm=$1
 aktiv=$2
+probe=${3:-}
 
 case "$aktiv" in
   ON | on | TRUE | true | 1 | YES | yes) ;;
@@ -46,8 +49,12 @@ pruefe "all symbols bound at load time (BIND_NOW or FLAGS_1 NOW)" \
   grep -qE '\((BIND_NOW)\)|\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*\bNOW\b' <<<"$dynamisch"
 pruefe "stack protector (__stack_chk_fail referenced)" \
   grep -qE ' __stack_chk_fail(@|$)' <<<"$symbole"
-pruefe "fortified library calls (a __*_chk function referenced)" \
-  grep -qE ' __[a-z0-9_]+_chk(@|$)' <<<"$symbole"
+fortifiziert() {
+  grep -qE ' __[a-z0-9_]+_chk(@|$)' <<<"$symbole" && return 0
+  [ -n "$probe" ] && readelf --dyn-syms -W "$probe" | grep -qE ' __[a-z0-9_]+_chk(@|$)'
+}
+pruefe "fortified library calls (a __*_chk function referenced, here or in the probe)" \
+  fortifiziert
 
 if ! grep -qE ' __[a-z0-9_]+_chk(@|$)' <<<"$symbole"; then
   echo "(Fortification shows only where the program calls a C library function that has a"

@@ -172,6 +172,38 @@ TEST(Auswerten, ExhaustiveOddsOverAll216Triples) {
     }
 }
 
+// The odds the window shows per field: every outcome once, by rising payout, adding up to all
+// 216 triples, with an expected net result of -1/12 (-1/6 on the diagonal) of the stake.
+TEST(Auswerten, FieldOddsListEveryOutcomeWithItsFactor) {
+    struct Fall {
+        Feldindex k;
+        std::vector<std::pair<Treffer, int>> erwartet;
+        double netto;
+    };
+    const Fall faelle[] = {
+        {Feld(5, 5), {{Treffer::Keiner, 210}, {Treffer::Pasch, 6}}, -1.0 / 6},
+        {Feld(1, 5),
+         {{Treffer::Keiner, 96}, {Treffer::Eine_Zahl, 108}, {Treffer::Beide_Zahlen, 12}},
+         -1.0 / 12},
+        {Feld(1, 6),
+         {{Treffer::Keiner, 100}, {Treffer::Eine_Zahl, 100}, {Treffer::Beide_Zahlen, 16}},
+         -1.0 / 12},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.k);
+        const std::vector<Quote> quoten = Feld_Quoten(f.k);
+        ASSERT_EQ(quoten.size(), f.erwartet.size());
+        double erwartung = 0;
+        for (std::size_t i = 0; i < quoten.size(); ++i) {
+            EXPECT_EQ(quoten[i].treffer, f.erwartet[i].first);
+            EXPECT_EQ(quoten[i].anzahl, f.erwartet[i].second);
+            EXPECT_EQ(quoten[i].faktor, Auszahlung_Faktor(quoten[i].treffer));
+            erwartung += quoten[i].faktor * quoten[i].anzahl / Anzahl_Wuerfe;
+        }
+        EXPECT_NEAR(erwartung - 1, f.netto, 1e-12);
+    }
+}
+
 TEST(Auswerten, DiagonalPaysNothingForASingleNumberAndZeroStakesAreNeverReported) {
     Spielstand s;
     Wuerfel(s, 5, 8, 3);

@@ -57,7 +57,7 @@ TEST(Wuerfel, FaceTablesCarryEveryNumberOnTwoDice) {
 TEST(Wuerfel, GeneratorStaysBelowOne) {
     // The largest value the engine can give maps to the last face, never to a seventh.
     EXPECT_LT(static_cast<double>(~std::uint64_t{0} >> 11) * 0x1.0p-53, 1.0);
-    EXPECT_EQ(Flaechenposition(std::nextafter(1.0, 0.0)), 6);
+    EXPECT_EQ(Seitenposition(std::nextafter(1.0, 0.0)), 6);
     Zufallsgenerator g(12345);
     double groesster = 0;
     for (int i = 0; i < 100000; ++i) {

@@ -17,9 +17,9 @@ constexpr Farbe Hbw_Hintergrund = RGB(128, 255, 128);
 // The client area: clears itself and prints the lines of the window's language.
 // Each line starts five average letter widths in from the left edge; what does not fit is
 // cut off at the right edge.
-class Hbw_Flaeche : public QWidget {
+class Hbw_Druckbereich : public QWidget {
 public:
-    explicit Hbw_Flaeche(frm_hbw& fenster) : QWidget(&fenster), fenster_(fenster) {
+    explicit Hbw_Druckbereich(frm_hbw& fenster) : QWidget(&fenster), fenster_(fenster) {
         setFont(Schrift(8.25));
         setAttribute(Qt::WA_OpaquePaintEvent);  // every repaint clears the whole area itself
     }
@@ -145,22 +145,22 @@ frm_hbw::frm_hbw(QWidget* parent) : QWidget(parent) {
     connect(mnu_deutsch_, &QAction::triggered, this, [this] { Sprache_Waehlen(1); });
     connect(mnu_englisch_, &QAction::triggered, this, [this] { Sprache_Waehlen(2); });
 
-    flaeche_ = new Hbw_Flaeche(*this);
-    flaeche_->setObjectName(QStringLiteral("Flaeche"));
-    flaeche_->setFixedSize(Groesse(6600, 5400));
+    druckbereich_ = new Hbw_Druckbereich(*this);
+    druckbereich_->setObjectName(QStringLiteral("Druckbereich"));
+    druckbereich_->setFixedSize(Groesse(6600, 5400));
 
     auto* anordnung = new QVBoxLayout(this);
     anordnung->setContentsMargins(0, 0, 0, 0);
     anordnung->setSpacing(0);
     anordnung->setMenuBar(menue);
-    anordnung->addWidget(flaeche_);
+    anordnung->addWidget(druckbereich_);
     anordnung->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 // The new language shows at once: the whole client area is printed again.
 void frm_hbw::Sprache_Waehlen(std::int16_t sprache) {
     sprache_ = sprache;
-    flaeche_->update();
+    druckbereich_->update();
 }
 
 }  // namespace zarello

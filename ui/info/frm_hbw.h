@@ -24,7 +24,7 @@ public:
     QAction* mnu_deutsch() const { return mnu_deutsch_; }
     QAction* mnu_englisch() const { return mnu_englisch_; }
     // The client area below the menu bar, on which the text is printed.
-    QWidget* Flaeche() const { return flaeche_; }
+    QWidget* Druckbereich() const { return druckbereich_; }
 
 private:
     void Sprache_Waehlen(std::int16_t sprache);
@@ -32,7 +32,7 @@ private:
     std::int16_t sprache_ = 1;
     QAction* mnu_deutsch_;
     QAction* mnu_englisch_;
-    QWidget* flaeche_;
+    QWidget* druckbereich_;
 };
 
 }  // namespace zarello

@@ -8,6 +8,7 @@
 #include <QString>
 #include <optional>
 
+#include "farben.h"
 #include "twips.h"
 #include "typen.h"
 

@@ -14,7 +14,6 @@ class Feld_Knopf : public Farb_Knopf {
 public:
     Feld_Knopf(Feldindex k, QWidget* parent);
 
-    Feldindex Index() const { return k_; }
     void Tipp_Quelle(std::function<QString(Feldindex)> quelle) { tipp_ = std::move(quelle); }
 
 signals:

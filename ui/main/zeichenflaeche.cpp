@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "farben.h"
 #include "twips.h"
 
 namespace zarello {

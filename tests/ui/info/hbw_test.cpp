@@ -61,7 +61,7 @@ void Hbw_Test::Menue_Wechselt_Die_Sprache() {
     QCOMPARE(f.mnu_deutsch()->text(), QStringLiteral("&Deutsch"));
     QCOMPARE(f.mnu_englisch()->text(), QStringLiteral("&Englisch"));
     Zeigen(f);
-    QCOMPARE(f.Flaeche()->size(), Groesse(6600, 5400));
+    QCOMPARE(f.Druckbereich()->size(), Groesse(6600, 5400));
     const QImage deutsch = Bild(f);
     f.mnu_englisch()->trigger();
     QCOMPARE(f.Sprache(), std::int16_t(2));
@@ -76,7 +76,7 @@ void Hbw_Test::Kein_Rest_Der_Anderen_Sprache() {
     frm_hbw frisch;
     Zeigen(frisch);
     const QImage erwartet = Bild(frisch);
-    const QImage flaeche = frisch.Flaeche()->grab().toImage();
+    const QImage flaeche = frisch.Druckbereich()->grab().toImage();
     QCOMPARE(flaeche.pixelColor(0, 0), QColor(128, 255, 128));
     QImage leer(flaeche.size(), flaeche.format());
     leer.fill(QColor(128, 255, 128));

@@ -91,7 +91,7 @@ void Info_Fenster_Test::Fensterarten() {
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QVERIFY(w->testAttribute(Qt::WA_DeleteOnClose));
     auto* hbw = qobject_cast<frm_hbw*>(w);
-    QWidget* client = hbw ? hbw->Flaeche() : w;
+    QWidget* client = hbw ? hbw->Druckbereich() : w;
     QCOMPARE(client->size(), flaeche);
     QCOMPARE(w->minimumSize(), w->maximumSize());
 }

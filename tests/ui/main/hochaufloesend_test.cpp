@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "frm_zarello.h"
+#include "simulierte_uhr.h"
 #include "wuerfel.h"
 
 using namespace zarello;
@@ -13,14 +14,13 @@ class Hochaufloesend_Test : public QObject {
 private slots:
     void die_pip_is_a_round_disc_at_device_resolution() {
         QCOMPARE(qgetenv("QT_SCALE_FACTOR"), QByteArray("2"));
-        frm_Zarello fenster;
+        test::Simulierte_Uhr uhr;
+        frm_Zarello fenster(Spielumgebung{nullptr, &uhr, [] { return 0.0; }});  // dice 1, 1, 2
         fenster.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenster));
         QCOMPARE(fenster.devicePixelRatio(), 2);
         QCOMPARE(fenster.centralWidget()->size(), QSize(632, 491));  // logical pixels
 
-        fenster.Zeit_Simulieren({});
-        fenster.Wuerfel_Quelle([] { return 0.0; });  // dice 1, 1, 2
         fenster.findChild<QPushButton*>("cmd_Wuerfeln")->click();
 
         const QImage bild = fenster.centralWidget()->grab().toImage();

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "brett.h"
+#include "feld_tipp.h"
 #include "frm_zarello.h"
 #include "gezeigtes_fenster.h"
 
@@ -14,10 +15,11 @@ class Komfort_Test : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        fenster = test::Gezeigtes_Fenster();
+        spiel = std::make_unique<test::Testspiel>();
+        fenster = spiel->fenster.get();
         QVERIFY(fenster);
     }
-    void cleanup() { fenster.reset(); }
+    void cleanup() { spiel.reset(); }
 
     void tooltip_shows_what_the_stake_may_win() {
         struct Fall {
@@ -32,7 +34,7 @@ private slots:
         for (const Fall& f : faelle) {
             const Feldindex k = Feld(f.c, f.r);
             for (int i = 0; i < f.chips; ++i) QTest::mouseClick(Knopf(k), Qt::LeftButton);
-            const QString tipp = fenster->Feld_Tipp(k);
+            const QString tipp = Feld_Tipp(k, fenster->Stand().Satz[k]);
             for (const QString& teil : f.enthaelt)
                 QVERIFY2(tipp.contains(teil), qPrintable(tipp + " / " + teil));
         }
@@ -65,7 +67,6 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), wuerfeln);  // a chip moves the focus on
         Knopf(1)->setFocus();
         QTest::keyClick(Knopf(1), Qt::Key_Space);
-        fenster->Zeit_Simulieren({});
         QTest::keyClick(wuerfeln, Qt::Key_Enter);  // the keypad's Enter rolls
         QCOMPARE(fenster->Stand().Satz[1], 10);
         QCOMPARE(fenster->Stand().Spiel_Nr, 1);
@@ -88,7 +89,8 @@ private:
     QWidget* Knopf(Feldindex k) {
         return fenster->findChild<QWidget*>(QStringLiteral("cmd_Feld_%1").arg(k));
     }
-    std::unique_ptr<frm_Zarello> fenster;
+    std::unique_ptr<test::Testspiel> spiel;
+    frm_Zarello* fenster = nullptr;
 };
 
 QTEST_MAIN(Komfort_Test)

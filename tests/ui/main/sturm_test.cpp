@@ -11,6 +11,7 @@
 
 #include "brett.h"
 #include "farb_knopf.h"
+#include "farben.h"
 #include "frm_erwart.h"
 #include "frm_hbw.h"
 #include "frm_regeln.h"
@@ -71,11 +72,12 @@ private slots:
               static_cast<unsigned long long>(saat), anzahl, static_cast<unsigned long long>(saat));
         zufall.seed(saat);
 
-        fenster = test::Gezeigtes_Fenster();
+        spiel = std::make_unique<test::Testspiel>();
+        fenster = spiel->fenster.get();
         QVERIFY(fenster);
         Zufallsgenerator wuerfel(saat ^ 0x5A5A5A5A5A5A5A5Aull);
-        fenster->Wuerfel_Quelle([wuerfel]() mutable { return wuerfel(); });
-        fenster->Zeit_Simulieren([this] { Im_Wurf(); });
+        spiel->wuerfel = [wuerfel]() mutable { return wuerfel(); };
+        spiel->uhr.beim_warten = [this] { Im_Wurf(); };
 
         for (aktion = 1; aktion <= anzahl; ++aktion) {
             Aktion(false);
@@ -93,11 +95,12 @@ private slots:
             QVERIFY(gezaehlt > 100);
             QVERIFY(abgebrochen > 0 && abgelehnt > 0 && verspielt > 0 && gesprengt > 0);
         }
-        fenster.reset();
+        spiel.reset();
     }
 
     void closing_the_main_window_closes_the_information_windows() {
-        fenster = test::Gezeigtes_Fenster();
+        eigenes = test::Gezeigtes_Fenster();
+        fenster = eigenes.get();
         QVERIFY(fenster);
         for (const char* name : {"mnu_Regeln", "mnu_HubrikWuerfel", "mnu_Erwart", "mnu_Werbung"})
             Menue(name);
@@ -107,11 +110,12 @@ private slots:
         for (int i = 0; i < 4; ++i) QVERIFY(!Info(i) || !Info(i)->isVisible());
         for (QWidget* w : QApplication::topLevelWidgets())
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
-        fenster.reset();
+        eigenes.reset();
     }
 
     void background_click_hides_the_information_windows() {
-        fenster = test::Gezeigtes_Fenster();
+        eigenes = test::Gezeigtes_Fenster();
+        fenster = eigenes.get();
         QVERIFY(fenster);
         const auto alle_zeigen = [this] {
             for (const char* name :
@@ -132,7 +136,7 @@ private slots:
         Menue("mnu_Regeln");
         QCOMPARE(Info(0), regeln);
         QVERIFY(regeln->isVisible());
-        fenster.reset();
+        eigenes.reset();
     }
 
 private:
@@ -221,12 +225,12 @@ private:
                 h->findChild<QAction*>(Chance(0.5) ? "mnu_deutsch" : "mnu_englisch")->trigger();
         } else if (!im_wurf) {
             // Bring the credit near one of its limits, so that both endings come up.
-            Spielstand& s = fenster->Stand_Aendern();
+            Spielstand& s = spiel->stand;
             if (Chance(0.5))
                 s.Kredit = 1000000.0 - 10.0 * Zahl(30);
             else
                 s.Kredit = Chance(0.5) ? 10.0 * Zahl(30) : s.Einsatz + 10.0 * Zahl(3);
-            fenster->Kredit_Text(Zahl_Text(s.Kredit));
+            fenster->Anzeigen().Kredit_Text(Zahl_Text(s.Kredit));
         }
     }
 
@@ -317,7 +321,9 @@ private:
         }
     }
 
-    std::unique_ptr<frm_Zarello> fenster;
+    std::unique_ptr<test::Testspiel> spiel;  // the storm's game
+    std::unique_ptr<frm_Zarello> eigenes;    // a window as the program makes it
+    frm_Zarello* fenster = nullptr;
     std::mt19937_64 zufall;
     unsigned long long saat = 0;
     int aktion = 0;

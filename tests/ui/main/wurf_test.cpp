@@ -7,6 +7,7 @@
 
 #include "brett.h"
 #include "farb_knopf.h"
+#include "farben.h"
 #include "frm_zarello.h"
 #include "gezeigtes_fenster.h"
 #include "twips.h"
@@ -15,42 +16,21 @@
 
 using namespace zarello;
 
-namespace {
-
-// Uniform numbers that make the dice show d1, d2 and d3.
-Gleichverteilung Wuerfel_Mit(int d1, int d2, int d3) {
-    auto u = [](int wuerfel, int zahl) {
-        for (int f = 1; f <= 6; ++f)
-            if (Augenzahl(wuerfel, f) == zahl) return (f - 0.5) / 6.0;
-        return -1.0;
-    };
-    std::array<double, 3> werte{u(1, d1), u(2, d2), u(3, d3)};
-    return [werte, i = 0]() mutable { return werte[i++ % 3]; };
-}
-
-}  // namespace
+using test::Wuerfel_Mit;
 
 class Wurf_Test : public QObject {
     Q_OBJECT
 private slots:
-    void init() {
-        fenster = test::Gezeigtes_Fenster();
-        QVERIFY(fenster);
-        waits.clear();
-        fenster->Zeit_Simulieren([this] {
-            waits.push_back({Meldung(), Blinkende_Felder()});
-            if (beim_warten) beim_warten(static_cast<int>(waits.size()));
-        });
-    }
+    void init() { Neues_Testspiel(false); }
     void cleanup() {
         beim_warten = nullptr;
-        fenster.reset();
+        spiel.reset();
     }
 
     void roll_flashes_winning_fields_in_order_and_restores_them() {
         for (auto [c, r] : {std::pair{5, 5}, {5, 3}, {3, 5}, {5, 1}, {1, 1}, {2, 4}})
             Links(Feld(c, r));
-        fenster->Wuerfel_Quelle(Wuerfel_Mit(5, 5, 3));
+        spiel->wuerfel = (Wuerfel_Mit(5, 5, 3));
         Wuerfeln();
 
         // Each winning field flashes twice (purple, then yellow), in field order.
@@ -80,9 +60,9 @@ private slots:
     }
 
     void roll_draws_the_dice_and_the_chart() {
-        fenster->Wuerfel_Quelle(Wuerfel_Mit(9, 9, 8));
+        spiel->wuerfel = (Wuerfel_Mit(9, 9, 8));
         Wuerfeln();
-        const Zeichenflaeche& f = fenster->Flaeche();
+        const Zeichenflaeche& f = fenster->Zeichnung();
         auto pixel = [&f](float x, float y) {
             return f.Bild().pixelColor(static_cast<int>(x / 15 * f.Bild().devicePixelRatio()),
                                        static_cast<int>(y / 15 * f.Bild().devicePixelRatio()));
@@ -96,7 +76,7 @@ private slots:
         QCOMPARE(pixel(Balken_X(8), 5500 - 170), QColor(0, 0, 64));
 
         // The next roll erases the previous dice completely before drawing the new ones.
-        fenster->Wuerfel_Quelle(Wuerfel_Mit(1, 1, 2));
+        spiel->wuerfel = (Wuerfel_Mit(1, 1, 2));
         Wuerfeln();
         QCOMPARE(pixel(40 + 255, 6500 + 255), QColor(0, 0, 64));   // a corner pip of the 9
         QCOMPARE(pixel(40 + 375, 6500 + 375), QColor(0, 0, 255));  // the single pip of the 1
@@ -110,7 +90,6 @@ private slots:
         };
         for (const Fall& f :
              {Fall{1, QString(), true}, Fall{3, "20", false}, Fall{0, QString(), false}}) {
-            fenster->Stand_Aendern();
             for (int i = 0; i < f.chips; ++i) Links(30);
             Knopf(30)->setFocus();
             QTest::mousePress(Knopf(30), Qt::RightButton);
@@ -126,7 +105,7 @@ private slots:
     }
 
     void stake_above_credit_refuses_the_roll() {
-        fenster->Stand_Aendern().Kredit = 100;
+        spiel->stand.Kredit = 100;
         for (int i = 0; i < 9; ++i) Links(0);
         for (int i = 0; i < 2; ++i) Links(1);
         Wuerfeln();
@@ -137,9 +116,9 @@ private slots:
 
     void bank_broken_and_everything_lost() {
         // Everything lost: the whole credit on a field that loses.
-        fenster->Stand_Aendern().Kredit = 10;
+        spiel->stand.Kredit = 10;
         Links(Feld(1, 2));
-        fenster->Wuerfel_Quelle(Wuerfel_Mit(5, 5, 3));
+        spiel->wuerfel = (Wuerfel_Mit(5, 5, 3));
         Wuerfeln();
         QCOMPARE(Meldung(), QStringLiteral("Sie haben alles verspielt!"));
         QCOMPARE(Text("txt_Kredit"), QStringLiteral("0"));
@@ -147,7 +126,7 @@ private slots:
 
         // Bank broken: a new game begins at once, the last dice stay.
         Klick("cmd_Loesch");
-        fenster->Stand_Aendern().Kredit = 999990;
+        spiel->stand.Kredit = 999990;
         Links(Feld(5, 5));
         Wuerfeln();
         QCOMPARE(Meldung(), QStringLiteral("Sie haben die Bank gesprengt!!!"));
@@ -162,7 +141,7 @@ private slots:
     void bets_and_rolls_during_a_roll_are_ignored() {
         Links(Feld(5, 1));
         Links(Feld(5, 1));
-        fenster->Wuerfel_Quelle(Wuerfel_Mit(5, 5, 3));
+        spiel->wuerfel = (Wuerfel_Mit(5, 5, 3));
         beim_warten = [this](int n) {
             if (n != 1) return;
             Links(Feld(3, 5));  // a field still to be evaluated
@@ -182,7 +161,7 @@ private slots:
     void new_game_during_a_flash_abandons_the_roll() {
         Links(Feld(5, 1));
         Links(Feld(3, 5));
-        fenster->Wuerfel_Quelle(Wuerfel_Mit(5, 5, 3));
+        spiel->wuerfel = (Wuerfel_Mit(5, 5, 3));
         beim_warten = [this](int n) {
             if (n == 1) fenster->findChild<QAction*>("mnu_neu")->trigger();
         };
@@ -204,7 +183,7 @@ private slots:
         for (const int bei : {1, 5}) {  // during a field flash, during the title flash
             init();
             Links(Feld(3, 5));
-            fenster->Wuerfel_Quelle(Wuerfel_Mit(5, 5, 3));
+            spiel->wuerfel = (Wuerfel_Mit(5, 5, 3));
             beim_warten = [this, bei](int n) {
                 if (n == bei) fenster->findChild<QAction*>("mnu_exit")->trigger();
             };
@@ -217,7 +196,7 @@ private slots:
     }
 
     void new_game_resets_history_and_chart() {
-        fenster->Wuerfel_Quelle(Wuerfel_Mit(5, 5, 3));
+        spiel->wuerfel = (Wuerfel_Mit(5, 5, 3));
         Wuerfeln();
         Wuerfeln();
         QCOMPARE(Text("txt_Spiel_Nr"), QStringLiteral("2"));
@@ -226,26 +205,25 @@ private slots:
         QCOMPARE(Text("txt_Wurf_11_1"), QString());
         auto* box = fenster->findChild<QLineEdit*>("txt_Wurf_11_1");
         QCOMPARE(box->palette().color(QPalette::Base), QColor(255, 255, 255));
-        const QImage& bild = fenster->Flaeche().Bild();
+        const QImage& bild = fenster->Zeichnung().Bild();
         QCOMPARE(bild.pixelColor(qRound(Balken_X(5) / 15), qRound(5300 / 15.0)), QColor(0, 0, 64));
     }
 
     void window_system_repaint_shows_the_prompt_but_own_updates_do_not() {
-        fenster->Meldung("Zarello");
+        fenster->Anzeigen().Meldung("Zarello");
         fenster->update();
         fenster->findChild<QWidget*>("cmd_Feld_3")->repaint();
         QCoreApplication::processEvents();
         QCOMPARE(Meldung(), QStringLiteral("Zarello"));
         fenster->hide();
         fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        QVERIFY(QTest::qWaitForWindowExposed(fenster));
         QTRY_COMPARE(Meldung(), QStringLiteral("Machen Sie Ihr Spiel!"));
     }
 
     void real_waits_take_their_time() {
         // Without the simulated clock a roll without wins waits its 0.6 seconds of title flash.
-        fenster = test::Gezeigtes_Fenster();
-        QVERIFY(fenster);
+        Neues_Testspiel(true);
         QElapsedTimer uhr;
         uhr.start();
         Wuerfeln();
@@ -255,10 +233,9 @@ private slots:
 
     // Must stay the last test: after the application has quit, no event loop runs again.
     void application_quitting_during_a_real_roll_ends_it_at_once() {
-        fenster = test::Gezeigtes_Fenster();
-        QVERIFY(fenster);
+        Neues_Testspiel(true);
         Links(Feld(3, 5));
-        fenster->Wuerfel_Quelle(Wuerfel_Mit(5, 5, 3));
+        spiel->wuerfel = (Wuerfel_Mit(5, 5, 3));
         qint64 dauer = -1;
         // The roll runs inside the application's own event loop, which then quits: quitting
         // closes the windows first, and the closed window ends the roll.
@@ -303,7 +280,21 @@ private:
         return felder.join(',');
     }
 
-    std::unique_ptr<frm_Zarello> fenster;
+    // A new game on the simulated clock (or the real one), whose waits are recorded.
+    void Neues_Testspiel(bool echte_uhr) {
+        spiel.reset();
+        spiel = std::make_unique<test::Testspiel>(echte_uhr);
+        fenster = spiel->fenster.get();
+        QVERIFY(fenster);
+        waits.clear();
+        spiel->uhr.beim_warten = [this] {
+            waits.push_back({Meldung(), Blinkende_Felder()});
+            if (beim_warten) beim_warten(static_cast<int>(waits.size()));
+        };
+    }
+
+    std::unique_ptr<test::Testspiel> spiel;
+    frm_Zarello* fenster = nullptr;
     QList<Warten> waits;
     std::function<void(int)> beim_warten;
 };

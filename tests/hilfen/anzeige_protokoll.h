@@ -8,9 +8,12 @@
 
 namespace zarello::test {
 
-// Keeps what every display shows now, and the chart drawings in the order they came.
+// Keeps what every display shows now and, unless told otherwise, every message and every
+// chart drawing in the order they came. The benchmark turns the lists off so that they do
+// not grow over millions of rolls.
 class Anzeige_Protokoll : public Anzeige {
 public:
+    bool listen_fuehren = true;
     std::string kredit, gewinn, einsatz, spiel_nr, meldung, skala;
     std::array<std::string, 81> feld{};
     std::array<std::array<std::string, 4>, 13> verlauf_text{};  // [1..12][1..3]
@@ -25,19 +28,24 @@ public:
     void Feld_Text(Feldindex k, const std::string& t) override { feld.at(k) = t; }
     void Meldung(const std::string& t) override {
         meldung = t;
-        meldungen.push_back(t);
+        if (listen_fuehren) meldungen.push_back(t);
     }
     void Verlauf_Text(int r, int w, const std::string& t) override { verlauf_text.at(r).at(w) = t; }
     void Verlauf_Farbe(int r, int w, Farbe f) override { verlauf_farbe.at(r).at(w) = f; }
     void Skala_Text(const std::string& t) override { skala = t; }
-    void Achsen_Zeichnen() override { grafik.push_back("Achsen"); }
+    void Achsen_Zeichnen() override { Zeichnen("Achsen"); }
     void Balken_Zeichnen(int n, int h) override {
-        grafik.push_back("Balken " + std::to_string(n) + " " + std::to_string(h));
+        Zeichnen("Balken " + std::to_string(n) + " " + std::to_string(h));
     }
     void Balken_Loeschen(int n, int h) override {
-        grafik.push_back("Loeschen " + std::to_string(n) + " " + std::to_string(h));
+        Zeichnen("Loeschen " + std::to_string(n) + " " + std::to_string(h));
     }
-    void Alle_Balken_Loeschen() override { grafik.push_back("Alle loeschen"); }
+    void Alle_Balken_Loeschen() override { Zeichnen("Alle loeschen"); }
+
+private:
+    void Zeichnen(std::string was) {
+        if (listen_fuehren) grafik.push_back(std::move(was));
+    }
 };
 
 }  // namespace zarello::test

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QCoreApplication>
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "uhr.h"
+
+namespace zarello::test {
+
+// A clock on which time passes only by waiting: every wait handles pending events once,
+// calls beim_warten and then lets its time pass at once. It records the limit each wait was
+// given, measured from its t0.
+class Simulierte_Uhr : public Uhr {
+public:
+    std::function<void()> beim_warten;
+    std::vector<double> grenzen;
+
+    double Jetzt() override { return zeit_; }
+    void Warten(double t0, double grenze, const std::function<bool()>& aufhoeren) override {
+        grenzen.push_back(grenze);
+        QCoreApplication::processEvents();
+        if (beim_warten && !aufhoeren()) beim_warten();
+        if (aufhoeren()) return;
+        zeit_ = std::max(zeit_, t0 + grenze) + 1e-9;
+    }
+    void Wecken() override {}
+
+private:
+    double zeit_ = 0;
+};
+
+}  // namespace zarello::test

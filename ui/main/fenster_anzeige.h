@@ -1,0 +1,35 @@
+#pragma once
+
+#include "anzeige.h"
+#include "steuerelemente.h"
+#include "zeichenflaeche.h"
+
+namespace zarello {
+
+// The game's displays as the main window shows them: texts in its controls, the chart on
+// its drawing surface.
+class Fenster_Anzeige : public Anzeige {
+public:
+    Fenster_Anzeige(const Steuerelemente& st, Zeichenflaeche& zeichnung)
+        : st_(st), zeichnung_(zeichnung) {}
+
+    void Kredit_Text(const std::string& text) override;
+    void Gewinn_Text(const std::string& text) override;
+    void Einsatz_Text(const std::string& text) override;
+    void Spiel_Nr_Text(const std::string& text) override;
+    void Feld_Text(Feldindex k, const std::string& text) override;
+    void Meldung(const std::string& text) override;
+    void Verlauf_Text(int reihe, int wuerfel, const std::string& text) override;
+    void Verlauf_Farbe(int reihe, int wuerfel, Farbe farbe) override;
+    void Skala_Text(const std::string& text) override;
+    void Achsen_Zeichnen() override;
+    void Balken_Zeichnen(int zahl, int hoehe) override;
+    void Balken_Loeschen(int zahl, int hoehe) override;
+    void Alle_Balken_Loeschen() override;
+
+private:
+    const Steuerelemente& st_;
+    Zeichenflaeche& zeichnung_;
+};
+
+}  // namespace zarello

@@ -1,0 +1,56 @@
+#include "hintergrund.h"
+
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "farben.h"
+
+namespace zarello {
+
+Hintergrund::Hintergrund(const Zeichenflaeche& zeichnung, std::function<void()> klick,
+                         QWidget* parent)
+    : QWidget(parent), zeichnung_(zeichnung), klick_(std::move(klick)) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Hintergrund::paintEvent(QPaintEvent* e) {
+    QPainter p(this);
+    const QImage& bild = zeichnung_.Bild();
+    const QRect bild_rect(QPoint(0, 0), bild.deviceIndependentSize().toSize());
+    for (const QRect& r : e->region()) {
+        const QRect teil = r & bild_rect;
+        if (!teil.isEmpty()) {
+            const qreal dpr = bild.devicePixelRatio();
+            p.drawImage(teil, bild,
+                        QRectF(QPointF(teil.topLeft()) * dpr, QSizeF(teil.size()) * dpr));
+        }
+        for (const QRect& rest : QRegion(r).subtracted(bild_rect))
+            p.fillRect(rest, Qt_Farbe(zeichnung_.Hintergrundfarbe()));
+    }
+}
+
+void Hintergrund::mousePressEvent(QMouseEvent* e) {
+    gedrueckt_ = e->button() == Qt::LeftButton;
+    e->accept();
+}
+
+void Hintergrund::mouseReleaseEvent(QMouseEvent* e) {
+    if (gedrueckt_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        klick_();
+    gedrueckt_ = false;
+    e->accept();
+}
+
+void Etikett::mousePressEvent(QMouseEvent* e) { e->accept(); }
+void Etikett::mouseReleaseEvent(QMouseEvent* e) { e->accept(); }
+void Etikett::mouseDoubleClickEvent(QMouseEvent* e) { e->accept(); }
+
+Schwarzes_Quadrat::Schwarzes_Quadrat(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void Schwarzes_Quadrat::paintEvent(QPaintEvent*) { QPainter(this).fillRect(rect(), Qt::black); }
+
+}  // namespace zarello

@@ -1,0 +1,192 @@
+#include "steuerelemente.h"
+
+#include <vector>
+
+#include "brett.h"
+#include "farb_knopf.h"
+#include "farben.h"
+#include "feld_knopf.h"
+#include "hintergrund.h"
+#include "schrift.h"
+#include "twips.h"
+
+namespace zarello {
+
+void Etikett_Farben(QLabel& l, Farbe hintergrund, Farbe text) {
+    QPalette pal = l.palette();
+    pal.setColor(QPalette::WindowText, Qt_Farbe(text));
+    l.setPalette(pal);
+    Hintergrund_Setzen(l, Qt_Farbe(hintergrund));
+}
+
+void Textfeld_Farbe(QLineEdit& t, Farbe hintergrund) {
+    QPalette pal = t.palette();
+    if (pal.color(QPalette::Base) == Qt_Farbe(hintergrund)) return;
+    pal.setColor(QPalette::Base, Qt_Farbe(hintergrund));
+    pal.setColor(QPalette::Text, Qt::black);
+    t.setPalette(pal);
+}
+
+namespace {
+
+QLabel* Etikett_Anlegen(QWidget& h, const char* name, QRect r, Farbe hinten, Farbe vorne,
+                        Qt::Alignment ausrichtung) {
+    auto* l = new Etikett(&h);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(r);
+    l->setWordWrap(true);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(ausrichtung | Qt::AlignTop);
+    Etikett_Farben(*l, hinten, vorne);
+    return l;
+}
+
+QLineEdit* Textfeld_Anlegen(QWidget& h, const char* name, QRect r, Farbe hinten,
+                            Qt::Alignment ausrichtung) {
+    auto* t = new QLineEdit(&h);
+    t->setObjectName(QString::fromLatin1(name));
+    t->setGeometry(r);
+    t->setAlignment(ausrichtung | Qt::AlignVCenter);
+    t->setTextMargins(0, 0, 0, 0);
+    Textfeld_Farbe(*t, hinten);
+    return t;
+}
+
+QString Feld_Name(Feldindex k) {
+    return QStringLiteral("Spalte %1, Reihe %2: 0").arg(Spalte(k)).arg(Reihe(k));
+}
+
+void Tab_Reihenfolge(const Steuerelemente& s) {
+    std::vector<QWidget*> folge;
+    for (Feldindex k = 0; k <= 17; ++k) folge.push_back(s.cmd_Feld[k]);
+    for (Feldindex k = 19; k <= 80; ++k) folge.push_back(s.cmd_Feld[k]);
+    folge.insert(folge.end(), {s.txt_Einsatz, s.txt_Gewinn, s.txt_Kredit, s.cmd_Feld[18],
+                               s.cmd_Loesch, s.cmd_Wuerfeln});
+    for (int r = 12; r >= 1; --r) {
+        for (int w = 1; w <= 3; ++w) folge.push_back(s.txt_Wurf[r][w]);
+    }
+    folge.push_back(s.txt_Spiel_Nr);
+    for (std::size_t i = 1; i < folge.size(); ++i) QWidget::setTabOrder(folge[i - 1], folge[i]);
+}
+
+}  // namespace
+
+Steuerelemente Steuerelemente_Anlegen(QWidget& h) {
+    Steuerelemente s;
+
+    auto* quadrat = new Schwarzes_Quadrat(&h);
+    quadrat->setObjectName(QStringLiteral("Shape1"));
+    quadrat->setGeometry(Rechteck(2040, 360, 5415, 5415));
+
+    s.lbl_oben = Etikett_Anlegen(h, "lbl_oben", Rechteck(7800, 360, 1335, 495), Fensterfarbe,
+                                 RGB(255, 0, 0), Qt::AlignLeft);
+    s.lbl_oben->setAccessibleName(QStringLiteral("Meldung"));
+    s.lbl_oben->setAccessibleDescription(QStringLiteral("Meldungen des Spiels"));
+    s.txt_Spiel_Nr = Textfeld_Anlegen(h, "txt_Spiel_Nr", Rechteck(7800, 1050, 1335, 285),
+                                      RGB(255, 255, 255), Qt::AlignRight);
+    s.txt_Spiel_Nr->setAccessibleName(QStringLiteral("Spielnummer"));
+    s.txt_Spiel_Nr->setAccessibleDescription(QStringLiteral("Anzahl der gezählten Würfe"));
+
+    s.cmd_Wuerfeln = new Eingabe_Knopf(&h);
+    s.cmd_Wuerfeln->setText(QStringLiteral("Würfeln"));
+    s.cmd_Wuerfeln->setObjectName(QStringLiteral("cmd_Wuerfeln"));
+    s.cmd_Wuerfeln->setGeometry(Rechteck(7800, 5880, 1335, 615));
+    s.cmd_Wuerfeln->setFont(Schrift(12, true, true));
+    s.cmd_Wuerfeln->setAccessibleDescription(
+        QStringLiteral("Würfelt mit den Einsätzen auf dem Brett"));
+
+    s.cmd_Loesch = new Farb_Knopf(&h);
+    s.cmd_Loesch->setObjectName(QStringLiteral("cmd_Loesch"));
+    s.cmd_Loesch->setText(QStringLiteral("Löschen"));
+    s.cmd_Loesch->setGeometry(Rechteck(7800, 6720, 1335, 375));
+    s.cmd_Loesch->setFont(Schrift(9.75));
+    s.cmd_Loesch->Hintergrund_Setzen(Qt_Farbe(RGB(0, 255, 0)));
+    s.cmd_Loesch->setAccessibleDescription(QStringLiteral("Nimmt alle Einsätze vom Brett"));
+
+    struct Geld {
+        const char* etikett;
+        const char* feld;
+        QString text;
+        QString beschreibung;
+        int links;
+        int hoehe;
+        QLineEdit** ziel;
+    };
+    const Geld geld[] = {
+        {"lbl_Einsatz", "txt_Einsatz", QStringLiteral("Einsatz"),
+         QStringLiteral("Summe der Einsätze auf allen Feldern"), 2160, 330, &s.txt_Einsatz},
+        {"lbl_Gewinn", "txt_Gewinn", QStringLiteral("Gewinn"),
+         QStringLiteral("Auszahlung des letzten Wurfs"), 3960, 345, &s.txt_Gewinn},
+        {"lbl_Kredit", "txt_Kredit", QStringLiteral("Kredit"), QStringLiteral("Ihr Guthaben"), 5760,
+         345, &s.txt_Kredit},
+    };
+    const QFont gross = Schrift(12);
+    for (const Geld& g : geld) {
+        QLabel* l = Etikett_Anlegen(h, g.etikett, Rechteck(g.links, 6480, 1575, 255), Fensterfarbe,
+                                    RGB(128, 128, 128), Qt::AlignLeft);
+        l->setText(g.text);
+        QLineEdit* t = Textfeld_Anlegen(h, g.feld, Rechteck(g.links, 6720, 1575, g.hoehe),
+                                        RGB(128, 128, 128), Qt::AlignRight);
+        t->setFont(gross);
+        t->setText(g.text);
+        t->setAccessibleName(g.text);
+        t->setAccessibleDescription(g.beschreibung);
+        *g.ziel = t;
+    }
+
+    const QFont ziffern = Schrift(13.5, true);
+    const Farbe wert_farbe[4] = {0, RGB(0, 0, 255), RGB(255, 0, 0), RGB(255, 0, 255)};
+    for (int w = 1; w <= 3; ++w) {
+        const QByteArray name = "lbl_w" + QByteArray::number(w);
+        s.lbl_w[w] =
+            Etikett_Anlegen(h, name.constData(), Rechteck(240 + 480 * (w - 1), 6120, 375, 375),
+                            Fensterfarbe, wert_farbe[w], Qt::AlignHCenter);
+        s.lbl_w[w]->setFont(ziffern);
+        s.lbl_w[w]->setAccessibleName(QStringLiteral("Würfel %1").arg(w));
+    }
+    s.lbl_scala = Etikett_Anlegen(h, "lbl_scala", Rechteck(240, 5640, 1335, 255), Fensterfarbe,
+                                  RGB(255, 255, 0), Qt::AlignLeft);
+    s.lbl_scala->setAccessibleName(QStringLiteral("Skala"));
+
+    for (Feldindex k = 0; k < Anzahl_Felder; ++k) {
+        auto* knopf = new Feld_Knopf(k, &h);
+        knopf->setObjectName(QStringLiteral("cmd_Feld_%1").arg(k));
+        knopf->setGeometry(
+            Rechteck(2160 + 600 * (Spalte(k) - 1), 5280 - 600 * (Reihe(k) - 1), 375, 375));
+        knopf->Hintergrund_Setzen(Qt_Farbe(Feld_Farbe(k)));
+        knopf->setAccessibleName(Feld_Name(k));
+        knopf->setAccessibleDescription(
+            QStringLiteral("Linke Maustaste setzt einen Jeton, rechte nimmt einen zurück"));
+        s.cmd_Feld[k] = knopf;
+    }
+
+    for (int i = 0; i < 9; ++i) {
+        const QString zahl = QString::number(i + 1);
+        QLabel* sp = Etikett_Anlegen(h, "lbl_Spalte", Rechteck(2160 + 600 * i, 5760, 255, 375),
+                                     Fensterfarbe, RGB(0, 255, 0), Qt::AlignRight);
+        sp->setObjectName(QStringLiteral("lbl_Spalte_%1").arg(i));
+        sp->setText(zahl);
+        sp->setFont(ziffern);
+        QLabel* re = Etikett_Anlegen(h, "lbl_Reihe", Rechteck(1680, 5280 - 600 * i, 255, 375),
+                                     Fensterfarbe, RGB(0, 255, 0), Qt::AlignRight);
+        re->setObjectName(QStringLiteral("lbl_Reihe_%1").arg(i));
+        re->setText(zahl);
+        re->setFont(ziffern);
+    }
+
+    for (int r = 1; r <= 12; ++r) {
+        for (int w = 1; w <= 3; ++w) {
+            QLineEdit* t = Textfeld_Anlegen(
+                h, "txt_Wurf", Rechteck(7800 + 480 * (w - 1), 1440 + 360 * (r - 1), 375, 285),
+                RGB(255, 255, 255), Qt::AlignHCenter);
+            t->setObjectName(QStringLiteral("txt_Wurf_%1_%2").arg(r).arg(w));
+            t->setAccessibleName(QStringLiteral("Verlauf Reihe %1, Würfel %2").arg(r).arg(w));
+            s.txt_Wurf[r][w] = t;
+        }
+    }
+
+    Tab_Reihenfolge(s);
+    return s;
+}
+
+}  // namespace zarello

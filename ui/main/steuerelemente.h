@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+
+#include "typen.h"
+
+namespace zarello {
+
+class Farb_Knopf;
+class Feld_Knopf;
+
+// The controls of the main window's client area, by their names in the game.
+struct Steuerelemente {
+    QLabel* lbl_oben = nullptr;
+    QLineEdit* txt_Spiel_Nr = nullptr;
+    QPushButton* cmd_Wuerfeln = nullptr;
+    Farb_Knopf* cmd_Loesch = nullptr;
+    QLineEdit* txt_Einsatz = nullptr;
+    QLineEdit* txt_Gewinn = nullptr;
+    QLineEdit* txt_Kredit = nullptr;
+    std::array<QLabel*, 4> lbl_w{};  // 1 to 3
+    QLabel* lbl_scala = nullptr;
+    std::array<Feld_Knopf*, 81> cmd_Feld{};
+    std::array<std::array<QLineEdit*, 4>, 13> txt_Wurf{};  // [1..12][1..3]
+};
+
+// Places every control of the board window on `flaeche` (the client area), at its place,
+// size, colours and font, and sets the order of the Tab key.
+Steuerelemente Steuerelemente_Anlegen(QWidget& flaeche);
+
+// Text and background colour of a label.
+void Etikett_Farben(QLabel& l, Farbe hintergrund, Farbe text);
+
+// Background of a text box, with black text on it.
+void Textfeld_Farbe(QLineEdit& t, Farbe hintergrund);
+
+// Colours of the window, the dice and the value labels.
+inline constexpr Farbe Fensterfarbe = RGB(0, 0, 64);
+inline constexpr Farbe Wuerfelfarbe[4] = {0, RGB(0, 0, 255), RGB(255, 0, 0), RGB(149, 149, 149)};
+
+// The client area in twips, and the strip at its left that holds every drawn figure
+// (emblem, chart, dice): only that strip needs an image of its own.
+inline constexpr int Client_Breite = 9480;
+inline constexpr int Client_Hoehe = 7365;
+inline constexpr int Zeichenstreifen_Breite = 1620;
+
+}  // namespace zarello
