@@ -113,7 +113,7 @@ class X_Sitzung:
 
     def bild(self, datei=None):
         """The whole screen as a Bild; also saved as PNG when `datei` is given."""
-        roh = subprocess.run(["import", "-window", "root", "ppm:-"], env=self.umgebung,
+        roh = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.umgebung,
                              capture_output=True, check=True, timeout=30).stdout
         if datei:
             subprocess.run(["convert", "ppm:-", datei], input=roh, check=True)
