@@ -1,0 +1,120 @@
+#include "bilanz.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "brett.h"
+#include "wuerfel.h"
+
+namespace zarello {
+
+namespace {
+
+// Expected payout per unit of stake for all 81 fields, worked out once from the chances.
+const std::array<double, Anzahl_Felder>& Erwartungstabelle() {
+    static const std::array<double, Anzahl_Felder> tabelle = [] {
+        std::array<double, Anzahl_Felder> t{};
+        for (Feldindex k = 0; k < Anzahl_Felder; ++k) {
+            const Chancen ch = Feld_Chancen(k);
+            t[k] = (ch.eine_zahl * Auszahlung_Faktor(Treffer::Eine_Zahl) +
+                    ch.beide_zahlen * Auszahlung_Faktor(Treffer::Beide_Zahlen) +
+                    ch.pasch * Auszahlung_Faktor(Treffer::Pasch) +
+                    ch.keiner * Auszahlung_Faktor(Treffer::Keiner)) /
+                   Anzahl_Wuerfe;
+        }
+        return t;
+    }();
+    return tabelle;
+}
+
+}  // namespace
+
+double Erwartete_Auszahlung(Feldindex k) { return Erwartungstabelle()[k]; }
+
+double Erwartete_Haeufigkeit(int zahl) {
+    double erwartet = 0;
+    for (int w = 1; w <= 3; ++w) {
+        int flaechen = 0;
+        for (int f = 1; f <= 6; ++f) flaechen += Augenzahl(w, f) == zahl;
+        erwartet += flaechen / 6.0;
+    }
+    return erwartet;
+}
+
+Bilanz::Bilanz() { Neues_Spiel(); }
+
+void Bilanz::Neues_Spiel() {
+    kredit_.assign(1, Start_Kredit);
+    erwartet_.assign(1, Start_Kredit);
+    einsatz_gesamt_ = 0;
+    gewinn_gesamt_ = 0;
+    groesster_gewinn_ = 0;
+    serie_ = 0;
+    laengste_serie_ = 0;
+    diagonale_ = Ertrag{};
+    uebrige_ = Ertrag{};
+    gefallen_.fill(0);
+}
+
+void Bilanz::Wurf_Erfassen(const Spielstand& s) {
+    double erwartet_netto = 0;
+    for (Feldindex k = 0; k < Anzahl_Felder; ++k) {
+        const double satz = s.Satz[k];
+        if (satz <= 0) continue;
+        const Treffer t = Feld_Treffer(Spalte(k), Reihe(k), s.Wurf[1], s.Wurf[2], s.Wurf[3]);
+        Ertrag& teil = Feld_Bereich(k) == Bereich::Diagonale ? diagonale_ : uebrige_;
+        teil.gesetzt += satz;
+        teil.ausgezahlt += Auszahlung_Faktor(t) * satz;
+        teil.erwartet += Erwartete_Auszahlung(k) * satz;
+        erwartet_netto += (Erwartete_Auszahlung(k) - 1) * satz;
+    }
+
+    // The settlement charges the whole stake and pays what the evaluation summed up.
+    const double gewinn = s.Gewinn_Summe;
+    kredit_.push_back(s.Kredit - s.Einsatz + gewinn);
+    erwartet_.push_back(erwartet_.back() + erwartet_netto);
+    einsatz_gesamt_ += s.Einsatz;
+    gewinn_gesamt_ += gewinn;
+    groesster_gewinn_ = std::max(groesster_gewinn_, gewinn);
+    serie_ = gewinn > 0 ? 0 : serie_ + 1;
+    laengste_serie_ = std::max(laengste_serie_, serie_);
+    for (int w = 1; w <= 3; ++w) {
+        if (s.Wurf[w] >= 1 && s.Wurf[w] <= 9) ++gefallen_[s.Wurf[w]];
+    }
+}
+
+std::vector<Spanne> Spalten_Spannen(const std::vector<double>& werte, int spalten) {
+    std::vector<Spanne> spannen;
+    if (werte.empty() || spalten <= 0) return spannen;
+    spannen.reserve(spalten);
+    const std::size_t n = werte.size();
+    if (n == 1) {
+        spannen.assign(spalten, Spanne{werte[0], werte[0]});
+        return spannen;
+    }
+    const double strecke = static_cast<double>(n - 1);
+    // The line's value at x, 0 <= x <= n - 1.
+    auto wert_bei = [&](double x) {
+        const double unten = std::floor(x);
+        const std::size_t i = std::min(static_cast<std::size_t>(unten), n - 2);
+        const double anteil = x - static_cast<double>(i);
+        return werte[i] + (werte[i + 1] - werte[i]) * anteil;
+    };
+    for (int j = 0; j < spalten; ++j) {
+        const double a = strecke * j / spalten;
+        const double b = j + 1 == spalten ? strecke : strecke * (j + 1) / spalten;
+        const double wa = wert_bei(a);
+        const double wb = wert_bei(b);
+        Spanne sp{std::min(wa, wb), std::max(wa, wb)};
+        // The points strictly inside the column.
+        for (auto i = static_cast<std::size_t>(std::floor(a)) + 1; static_cast<double>(i) < b;
+             ++i) {
+            sp.tief = std::min(sp.tief, werte[i]);
+            sp.hoch = std::max(sp.hoch, werte[i]);
+        }
+        spannen.push_back(sp);
+    }
+    return spannen;
+}
+
+}  // namespace zarello
