@@ -1,0 +1,205 @@
+// The balance window: figures of the current game that follow every roll while the window is
+// open, a chart that shows the whole game sharply at any length and scale, and a plain word
+// when the records cannot be kept.
+#include <QDir>
+#include <QLabel>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "bilanz.h"
+#include "bilanz_buch.h"
+#include "brett.h"
+#include "frm_bilanz.h"
+#include "twips.h"
+
+using namespace zarello;
+
+namespace {
+
+// A roll as the main window reports it: stakes on the board, dice, the evaluation done,
+// the credit still before the settlement.
+struct Spieltisch {
+    Spielstand s;
+    Spieltisch() {
+        s.Kredit = Start_Kredit;
+        s.Jeton = Jeton_Wert;
+    }
+    void Setzen(int c, int r, int satz) {
+        s.Einsatz += satz - s.Satz[Feld(c, r)];
+        s.Satz[Feld(c, r)] = static_cast<std::int16_t>(satz);
+    }
+    // Evaluates dice d1, d2, d3, hands the state to `melden`, then settles.
+    template <class Melden>
+    void Wurf(int d1, int d2, int d3, Melden melden) {
+        s.Wurf[1] = static_cast<std::int16_t>(d1);
+        s.Wurf[2] = static_cast<std::int16_t>(d2);
+        s.Wurf[3] = static_cast<std::int16_t>(d3);
+        Auswerten(s, [](Feldindex) { return true; });
+        melden(s);
+        s.Kredit = s.Kredit - s.Einsatz + s.Gewinn_Summe;
+    }
+};
+
+QString Text(const QWidget& w, const char* name) {
+    auto* l = w.findChild<QLabel*>(QString::fromLatin1(name));
+    return l ? l->text() : QStringLiteral("<%1 missing>").arg(QString::fromLatin1(name));
+}
+
+// The plot area of the chart in device pixels, rounded the way the chart draws it.
+QRect Geraeteflaeche(const Bilanz_Diagramm& d) {
+    const QRect f = d.Flaeche();
+    const qreal dpr = d.devicePixelRatioF();
+    const int x0 = qRound(f.left() * dpr), y0 = qRound(f.top() * dpr);
+    return QRect(QPoint(x0, y0),
+                 QPoint(qRound((f.right() + 1) * dpr) - 1, qRound((f.bottom() + 1) * dpr) - 1));
+}
+
+// The top-most row of `farbe` in column x, or -1.
+int Oberste(const QImage& bild, int x, const QRect& flaeche, const QColor& farbe) {
+    for (int y = flaeche.top(); y <= flaeche.bottom(); ++y)
+        if (bild.pixelColor(x, y) == farbe) return y;
+    return -1;
+}
+
+}  // namespace
+
+class Bilanz_Fenster_Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+    void Zeigt_Das_Spiel_Und_Folgt_Jedem_Wurf();
+    void Linie_Zeigt_Das_Ganze_Spiel_Scharf_data();
+    void Linie_Zeigt_Das_Ganze_Spiel_Scharf();
+    void Sagt_Wenn_Rekorde_Nicht_Gelesen_Werden();
+};
+
+void Bilanz_Fenster_Test::Zeigt_Das_Spiel_Und_Folgt_Jedem_Wurf() {
+    QTemporaryDir tmp;
+    Bilanz_Buch buch(tmp.filePath(QStringLiteral("rekorde.ini")));
+    frm_Bilanz fenster(buch);
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    QCOMPARE(fenster.windowTitle(), QStringLiteral("Bilanz"));
+    QCOMPARE(Text(fenster, "Wuerfe"), QStringLiteral("0"));
+    QCOMPARE(Text(fenster, "Diagonale_tatsaechlich"), QStringLiteral("–"));
+    QVERIFY(fenster.findChild<QLabel*>(QStringLiteral("Hinweis"))->isHidden());
+
+    // The rules' example: dice 5, 5, 3 pay 300 on the diagonal and 75 on the other fields.
+    Spieltisch t;
+    for (auto [c, r] : {std::pair{5, 5}, {5, 3}, {3, 5}, {5, 1}, {1, 1}, {2, 4}})
+        t.Setzen(c, r, 10);
+    t.Wurf(5, 5, 3, [&](const Spielstand& s) { buch.Wurf(s, Ergebnis::Weiter); });
+    QCOMPARE(Text(fenster, "Wuerfe"), QStringLiteral("1"));
+    QCOMPARE(Text(fenster, "Einsatz_gesamt"), QStringLiteral("60"));
+    QCOMPARE(Text(fenster, "Gewinn_gesamt"), QStringLiteral("375"));
+    QCOMPARE(Text(fenster, "Hoechster_Einzelgewinn"), QStringLiteral("375"));
+    QCOMPARE(Text(fenster, "Laengste_Serie"), QStringLiteral("0"));
+    QCOMPARE(Text(fenster, "Diagonale_gesetzt"), QStringLiteral("20"));
+    QCOMPARE(Text(fenster, "Diagonale_tatsaechlich"), QStringLiteral("+140,00"));
+    QCOMPARE(Text(fenster, "Diagonale_erwartet"), QStringLiteral("−1,67"));
+    QCOMPARE(Text(fenster, "Uebrige_gesetzt"), QStringLiteral("40"));
+    QCOMPARE(Text(fenster, "Uebrige_tatsaechlich"), QStringLiteral("+8,75"));
+    QCOMPARE(Text(fenster, "Uebrige_erwartet"), QStringLiteral("−0,83"));
+    QCOMPARE(Text(fenster, "Gefallen_5"), QStringLiteral("2"));
+    QCOMPARE(Text(fenster, "Gefallen_1"), QStringLiteral("0"));
+    QCOMPARE(Text(fenster, "Erwartet_5"), QStringLiteral("0,3"));
+    QCOMPARE(Text(fenster, "Rekord_Spiele"), QStringLiteral("1"));
+    QCOMPARE(Text(fenster, "Rekord_Wuerfe"), QStringLiteral("1"));
+    QCOMPARE(Text(fenster, "Rekord_Hoechster_Kredit"), QStringLiteral("50315"));
+    QCOMPARE(Text(fenster, "Rekord_Wenigste_Wuerfe"), QStringLiteral("–"));
+
+    // Two rolls without a win: the run without a win and the expected counts follow.
+    t.Wurf(9, 8, 7, [&](const Spielstand& s) { buch.Wurf(s, Ergebnis::Weiter); });
+    t.Wurf(9, 8, 7, [&](const Spielstand& s) { buch.Wurf(s, Ergebnis::Weiter); });
+    QCOMPARE(Text(fenster, "Wuerfe"), QStringLiteral("3"));
+    QCOMPARE(Text(fenster, "Laengste_Serie"), QStringLiteral("2"));
+    QCOMPARE(Text(fenster, "Erwartet_5"), QStringLiteral("1,0"));
+    QCOMPARE(Text(fenster, "Rekord_Wuerfe"), QStringLiteral("3"));
+
+    // A new game starts the balance afresh; the records stay.
+    buch.Neues_Spiel();
+    QCOMPARE(Text(fenster, "Wuerfe"), QStringLiteral("0"));
+    QCOMPARE(Text(fenster, "Gefallen_5"), QStringLiteral("0"));
+    QCOMPARE(Text(fenster, "Rekord_Wuerfe"), QStringLiteral("3"));
+    QCOMPARE(Text(fenster, "Rekord_Spiele"), QStringLiteral("1"));
+}
+
+void Bilanz_Fenster_Test::Linie_Zeigt_Das_Ganze_Spiel_Scharf_data() {
+    QTest::addColumn<int>("wuerfe");
+    QTest::newRow("30 rolls") << 30;
+    QTest::newRow("10000 rolls") << 10000;
+}
+
+// Up in the first half (both numbers: +20), down in the second (nothing: −10). The credit line
+// runs through every pixel column, peaks in the middle and ends above the start; the expected
+// line ends below the start. Inside the plot area there are only the chart's own colours: no
+// blended edge anywhere, at any scale.
+void Bilanz_Fenster_Test::Linie_Zeigt_Das_Ganze_Spiel_Scharf() {
+    QFETCH(int, wuerfe);
+    Bilanz bilanz;
+    Spieltisch t;
+    t.Setzen(1, 6, 10);
+    for (int i = 0; i < wuerfe; ++i) {
+        if (i < wuerfe / 2)
+            t.Wurf(1, 3, 6, [&](const Spielstand& s) { bilanz.Wurf_Erfassen(s); });
+        else
+            t.Wurf(2, 3, 4, [&](const Spielstand& s) { bilanz.Wurf_Erfassen(s); });
+    }
+    Bilanz_Diagramm diagramm(bilanz);
+    diagramm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&diagramm));
+    const QImage bild = diagramm.grab().toImage();
+    const qreal dpr = diagramm.devicePixelRatioF();
+    QCOMPARE(bild.size(), (diagramm.size() * dpr));
+    const QRect f = Geraeteflaeche(diagramm);
+    QVERIFY(f.width() > 300);
+
+    const QColor gelb = Bilanz_Diagramm::Kreditfarbe();
+    const QColor gruen = Bilanz_Diagramm::Erwartungsfarbe();
+    for (int x = f.left(); x <= f.right(); ++x)
+        QVERIFY2(Oberste(bild, x, f, gelb) >= 0, qPrintable(QStringLiteral("column %1").arg(x)));
+    const int anfang = Oberste(bild, f.left(), f, gelb);
+    const int mitte = Oberste(bild, f.left() + f.width() / 2, f, gelb);
+    const int ende = Oberste(bild, f.right(), f, gelb);
+    QVERIFY2(mitte < ende && ende < anfang,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(anfang).arg(mitte).arg(ende)));
+    const int erwartet_ende = Oberste(bild, f.right(), f, gruen);
+    QVERIFY(erwartet_ende > anfang);
+
+    const QList<QColor> eigene = {Qt_Farbe(RGB(0, 0, 64)), Qt_Farbe(RGB(64, 64, 128)),
+                                  Qt_Farbe(RGB(128, 128, 192)), gelb, gruen};
+    for (int y = f.top(); y <= f.bottom(); ++y) {
+        for (int x = f.left(); x <= f.right(); ++x) {
+            if (!eigene.contains(bild.pixelColor(x, y)))
+                QFAIL(qPrintable(QStringLiteral("blended pixel %1 at %2,%3")
+                                     .arg(bild.pixelColor(x, y).name())
+                                     .arg(x)
+                                     .arg(y)));
+        }
+    }
+}
+
+void Bilanz_Fenster_Test::Sagt_Wenn_Rekorde_Nicht_Gelesen_Werden() {
+    QTemporaryDir tmp;
+    const QString pfad = tmp.filePath(QStringLiteral("rekorde.ini"));
+    QVERIFY(QDir().mkpath(pfad));  // a folder where the file should be
+    Bilanz_Buch buch(pfad);
+    frm_Bilanz fenster(buch);
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    auto* hinweis = fenster.findChild<QLabel*>(QStringLiteral("Hinweis"));
+    QVERIFY(hinweis->isVisible());
+    QVERIFY(hinweis->text().contains(QStringLiteral("Die Rekorde konnten nicht gelesen werden")));
+    // The game goes on, and so do the records of this run.
+    Spieltisch t;
+    t.Setzen(1, 6, 10);
+    t.Wurf(1, 3, 6, [&](const Spielstand& s) { buch.Wurf(s, Ergebnis::Weiter); });
+    QCOMPARE(Text(fenster, "Wuerfe"), QStringLiteral("1"));
+    QCOMPARE(Text(fenster, "Rekord_Wuerfe"), QStringLiteral("1"));
+    QVERIFY(hinweis->isVisible());
+}
+
+QTEST_MAIN(Bilanz_Fenster_Test)
+#include "bilanz_fenster_test.moc"

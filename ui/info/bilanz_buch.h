@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+#include "bilanz.h"
+#include "rekorde.h"
+#include "spiel.h"
+
+namespace zarello {
+
+// Keeps the balance of the current game and the all-time records for the whole run, also
+// while the balance window is closed or was never opened. The records file is read only
+// when the first roll is settled or the window first asks for it, so that a program whose
+// player never looks costs nothing at start-up.
+class Bilanz_Buch : public QObject {
+    Q_OBJECT
+public:
+    explicit Bilanz_Buch(QString rekorde_pfad = Rekorde::Standard_Pfad(),
+                         QObject* parent = nullptr);
+    ~Bilanz_Buch() override;
+
+    const Bilanz& Spiel() const { return bilanz_; }
+    const Rekorde& Bestwerte();
+
+public slots:
+    // One settled roll: the state after the evaluation and before the settlement.
+    void Wurf(const zarello::Spielstand& vor_abrechnung, zarello::Ergebnis ergebnis);
+    // A new game has started.
+    void Neues_Spiel();
+
+signals:
+    void geaendert();
+
+private:
+    Rekorde& Laden();
+
+    QString rekorde_pfad_;
+    std::unique_ptr<Rekorde> rekorde_;
+    Bilanz bilanz_;
+};
+
+}  // namespace zarello
