@@ -12,9 +12,9 @@
 
 #include "bilanz.h"
 #include "bilanz_buch.h"
+#include "farben.h"
 #include "info_hilfen.h"
 #include "schrift.h"
-#include "twips.h"
 
 namespace zarello {
 

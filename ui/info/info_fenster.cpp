@@ -1,5 +1,9 @@
 #include "info_fenster.h"
 
+#include <type_traits>
+
+#include "bilanz_buch.h"
+#include "frm_bilanz.h"
 #include "frm_erwart.h"
 #include "frm_hbw.h"
 #include "frm_regeln.h"
@@ -13,7 +17,10 @@ namespace zarello {
 template <class Fenster>
 Fenster* Info_Fenster::Laden(QPointer<Fenster>& zeiger) {
     if (!zeiger) {
-        zeiger = new Fenster();
+        if constexpr (std::is_same_v<Fenster, frm_Bilanz>)
+            zeiger = new frm_Bilanz(*buch_);
+        else
+            zeiger = new Fenster();
         zeiger->installEventFilter(this);
     }
     return zeiger;
@@ -25,6 +32,7 @@ bool Info_Fenster::eventFilter(QObject* objekt, QEvent* event) {
         if (objekt == hbw_) hbw_ = nullptr;
         if (objekt == erwart_) erwart_ = nullptr;
         if (objekt == werbung_) werbung_ = nullptr;
+        if (objekt == bilanz_) bilanz_ = nullptr;
     }
     return QObject::eventFilter(objekt, event);
 }
@@ -38,19 +46,24 @@ void Info_Fenster::Zeigen(QPointer<Fenster>& zeiger) {
     fenster->activateWindow();
 }
 
-Info_Fenster::Info_Fenster(QObject* parent) : QObject(parent) {}
+Info_Fenster::Info_Fenster(QObject* parent)
+    : QObject(parent), buch_(new Bilanz_Buch(Rekorde::Standard_Pfad(), this)) {}
 Info_Fenster::~Info_Fenster() { Alle_Schliessen(); }
 
 void Info_Fenster::Regeln_Zeigen() { Zeigen(regeln_); }
 void Info_Fenster::Hbw_Zeigen() { Zeigen(hbw_); }
 void Info_Fenster::Erwart_Zeigen() { Zeigen(erwart_); }
 void Info_Fenster::Werbung_Zeigen() { Zeigen(werbung_); }
+void Info_Fenster::Bilanz_Zeigen() { Zeigen(bilanz_); }
 
 void Info_Fenster::Alle_Verbergen() {
     Laden(hbw_)->hide();
     Laden(regeln_)->hide();
     Laden(erwart_)->hide();
     Laden(werbung_)->hide();
+    // The balance window is only hidden when it exists: while it was never opened it costs
+    // nothing.
+    if (bilanz_) bilanz_->hide();
 }
 
 void Info_Fenster::Alle_Schliessen() {
@@ -58,11 +71,13 @@ void Info_Fenster::Alle_Schliessen() {
     delete regeln_;
     delete erwart_;
     delete werbung_;
+    delete bilanz_;
 }
 
 frm_Regeln* Info_Fenster::Regeln() const { return regeln_; }
 frm_hbw* Info_Fenster::Hbw() const { return hbw_; }
 frm_Erwart* Info_Fenster::Erwart() const { return erwart_; }
 frm_Werbung* Info_Fenster::Werbung() const { return werbung_; }
+frm_Bilanz* Info_Fenster::Bilanz_Fenster() const { return bilanz_; }
 
 }  // namespace zarello

@@ -9,6 +9,8 @@ class frm_Regeln;
 class frm_hbw;
 class frm_Erwart;
 class frm_Werbung;
+class frm_Bilanz;
+class Bilanz_Buch;
 
 // The four information windows of the game. Each is created on first use and
 // afterwards shown and hidden; closing one with its close box destroys it, and
@@ -24,9 +26,11 @@ public:
     void Hbw_Zeigen();
     void Erwart_Zeigen();
     void Werbung_Zeigen();
+    void Bilanz_Zeigen();
 
     // Hides all four in the order dice information, rules, expected values, about.
-    // A window that does not exist yet is created hidden.
+    // A window that does not exist yet is created hidden. Then hides the balance window,
+    // if it exists.
     void Alle_Verbergen();
 
     // Closes and destroys all four.
@@ -37,6 +41,11 @@ public:
     frm_hbw* Hbw() const;
     frm_Erwart* Erwart() const;
     frm_Werbung* Werbung() const;
+    frm_Bilanz* Bilanz_Fenster() const;
+
+    // The balance of the current game and the records, kept also while the balance window
+    // is closed or was never opened.
+    Bilanz_Buch& Buch() const { return *buch_; }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
@@ -51,6 +60,8 @@ private:
     QPointer<frm_hbw> hbw_;
     QPointer<frm_Erwart> erwart_;
     QPointer<frm_Werbung> werbung_;
+    QPointer<frm_Bilanz> bilanz_;
+    Bilanz_Buch* buch_;
 };
 
 }  // namespace zarello

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "bilanz_buch.h"
 #include "feld_knopf.h"
 #include "feld_tipp.h"
 #include "hintergrund.h"
@@ -79,6 +80,7 @@ void frm_Zarello::Menue_Anlegen() {
         {"mnu_Regeln", QStringLiteral("&Regeln"), &Info_Fenster::Regeln_Zeigen},
         {"mnu_HubrikWuerfel", QStringLiteral("&Hubrik'sche Würfel"), &Info_Fenster::Hbw_Zeigen},
         {"mnu_Erwart", QStringLiteral("&Erwartungswerte"), &Info_Fenster::Erwart_Zeigen},
+        {"mnu_Bilanz", tr("&Bilanz"), &Info_Fenster::Bilanz_Zeigen},
         {"mnu_Werbung", QStringLiteral("&Zarello"), &Info_Fenster::Werbung_Zeigen},
     };
     for (const Eintrag& e : eintraege) {
@@ -99,6 +101,10 @@ void frm_Zarello::Verbinden() {
         connect(knopf, &Feld_Knopf::nachbarGewuenscht, this,
                 [this](Feldindex n) { st_.cmd_Feld[n]->setFocus(Qt::OtherFocusReason); });
     }
+    // The balance takes the roll first: a roll that breaks the bank belongs to the game it
+    // ended, not to the new one that follows.
+    connect(&wurf_, &Wurf_Ablauf::abgerechnet, &infos_.Buch(), &Bilanz_Buch::Wurf);
+    connect(this, &frm_Zarello::neuesSpiel, &infos_.Buch(), &Bilanz_Buch::Neues_Spiel);
     connect(&wurf_, &Wurf_Ablauf::abgerechnet, this, [this](const Spielstand&, Ergebnis e) {
         if (e == Ergebnis::Bank_Gesprengt) emit neuesSpiel();
     });

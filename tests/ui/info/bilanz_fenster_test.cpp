@@ -10,8 +10,8 @@
 #include "bilanz.h"
 #include "bilanz_buch.h"
 #include "brett.h"
+#include "farben.h"
 #include "frm_bilanz.h"
-#include "twips.h"
 
 using namespace zarello;
 
