@@ -131,7 +131,7 @@ private slots:
         QStringList texte;
         for (QAction* a : fenster->menuBar()->actions()) texte << a->text();
         QCOMPARE(texte, (QStringList{"&Spiel", "&Regeln", "&Hubrik'sche Würfel", "&Erwartungswerte",
-                                     "&Zarello"}));
+                                     "&Bilanz", "&Zarello"}));
         QMenu* spiel = fenster->menuBar()->actions().first()->menu();
         QVERIFY(spiel);
         QCOMPARE(spiel->actions().size(), 2);
