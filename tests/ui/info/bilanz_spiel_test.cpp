@@ -32,14 +32,14 @@ private slots:
         konfiguration_.reset();
     }
 
-    void menu_item_after_expected_values_with_an_access_key_of_its_own() {
-        QStringList texte;
-        for (QAction* a : fenster_->menuBar()->actions()) texte << a->text();
-        QCOMPARE(texte, (QStringList{"&Spiel", "&Regeln", "&Hubrik'sche Würfel", "&Erwartungswerte",
-                                     "&Bilanz", "&Zarello"}));
+    // The order of the menu bar is the main window's test; here: no access key twice.
+    void menu_item_with_an_access_key_of_its_own() {
         QSet<QChar> tasten;
-        for (const QString& t : texte) tasten.insert(t.at(t.indexOf('&') + 1).toLower());
-        QCOMPARE(tasten.size(), texte.size());
+        const QList<QAction*> aktionen = fenster_->menuBar()->actions();
+        for (QAction* a : aktionen)
+            tasten.insert(a->text().at(a->text().indexOf('&') + 1).toLower());
+        QCOMPARE(tasten.size(), aktionen.size());
+        QVERIFY(tasten.contains(QChar('b')));
     }
 
     void collects_while_never_opened_and_follows_every_roll_when_open() {
