@@ -142,7 +142,7 @@ void Bilanz_Diagramm::paintEvent(QPaintEvent*) {
         p.drawText(QRectF(0, y - zeile / 2.0, plot.left() - 8, zeile),
                    Qt::AlignRight | Qt::AlignVCenter, Zahl(v));
     }
-    for (double i = 0; i <= x_ende + x_schritt / 2; i += x_schritt) {
+    for (double i = 0; i <= x_ende; i += x_schritt) {
         const double x = x_geraet(i) / dpr;
         p.drawText(QRectF(x - 40, plot.bottom() + 6, 80, zeile), Qt::AlignHCenter | Qt::AlignTop,
                    Zahl(i));
@@ -175,7 +175,7 @@ void Bilanz_Diagramm::paintEvent(QPaintEvent*) {
         const int y = static_cast<int>(std::lround(y_geraet(Start_Kredit)));
         p.fillRect(QRect(x0, y - strich / 2, breite, strich), Qt_Farbe(Startfarbe));
     }
-    for (double i = 0; i <= x_ende + x_schritt / 2; i += x_schritt) {
+    for (double i = 0; i <= x_ende; i += x_schritt) {
         const int x = static_cast<int>(std::lround(x_geraet(i)));
         p.fillRect(QRect(x - strich / 2, y1, strich, static_cast<int>(std::lround(4 * dpr))),
                    schrift);
