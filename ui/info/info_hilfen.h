@@ -18,6 +18,10 @@ namespace zarello {
 // minimise or maximise button. The system places it; closing it destroys it.
 void Info_Fenster_Einrichten(QWidget& fenster, const char* name, const QString& titel);
 
+// Gives `w` a fixed background colour and, with it, a fixed black text colour (the default
+// text colour on a light background), so that its text reads under a dark system theme too.
+void Feste_Farben(QWidget& w, const QColor& hintergrund);
+
 // A label on `fenster`: caption left-aligned at the top, broken at word boundaries, in the
 // default text colour, on an opaque background. Without a colour the background is the
 // system's default label colour, whatever colour the window itself has. A label one line
