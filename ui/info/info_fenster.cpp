@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QWidget>
+#include <QWindow>
 
 #include "frm_erwart.h"
 #include "frm_hbw.h"
@@ -28,7 +29,8 @@ bool Info_Fenster::eventFilter(QObject* objekt, QEvent* event) {
     // it anew.
     if (event->type() == QEvent::Hide && !event->spontaneous() && objekt->isWidgetType()) {
         auto* fenster = static_cast<QWidget*>(objekt);
-        if (fenster->isWindow() && !fenster->isMinimized()) fenster->move(fenster->pos());
+        if (fenster->isWindow() && !fenster->isMinimized() && fenster->windowHandle())
+            fenster->windowHandle()->setFramePosition(fenster->pos());
     }
     if (event->type() == QEvent::Close) {
         if (objekt == regeln_) regeln_ = nullptr;
