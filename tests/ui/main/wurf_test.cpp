@@ -91,10 +91,12 @@ private slots:
         for (const Fall& f :
              {Fall{1, QString(), true}, Fall{3, "20", false}, Fall{0, QString(), false}}) {
             for (int i = 0; i < f.chips; ++i) Links(30);
-            Knopf(30)->setFocus();
+            // The focus is elsewhere: the press itself must not take it.
+            Knopf(12)->setFocus();
             QTest::mousePress(Knopf(30), Qt::RightButton);
             QCOMPARE(Knopf(30)->text(), f.text);
-            QCOMPARE(Knopf(30)->hasFocus(), !f.fokus_auf_wuerfeln);
+            QCOMPARE(QApplication::focusWidget(),
+                     f.fokus_auf_wuerfeln ? Wuerfeln_Knopf() : static_cast<QWidget*>(Knopf(12)));
             Klick("cmd_Loesch");
         }
         // A left click places a chip and moves the focus to "Würfeln".
