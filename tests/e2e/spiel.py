@@ -63,13 +63,17 @@ class Spiel:
         links, oben = self.punkt(ort[0], ort[1])
         return bild.ausschnitt(links, oben, self.px(ort[2]), self.px(ort[3]))
 
+    def leer(self, ort):
+        """Whether the place shows nothing but the window's background."""
+        pixel = self.ausschnitt(ort)
+        return pixel == bytes(HINTERGRUND) * (len(pixel) // 3)
+
     def klick(self, ort, knopf=1):
         self.x.klick(*self.mitte(ort), knopf=knopf)
 
     def wuerfel_gezeigt(self):
         """Whether any die picture is drawn."""
-        pixel = self.ausschnitt(WUERFEL)
-        return pixel != bytes(HINTERGRUND) * (len(pixel) // 3)
+        return not self.leer(WUERFEL)
 
     def warten_auf_wurf(self, frist=15):
         self.x.warten_bis(self.wuerfel_gezeigt, frist, "no dice were drawn")

@@ -183,6 +183,19 @@ class Bild:
         i = 3 * (y * self.breite + x)
         return tuple(self._daten[i:i + 3])
 
+    def unterschied(self, anderes):
+        """The smallest rectangle (x, y, width, height) holding every pixel in which the two
+        pictures differ; None when they are equal."""
+        zeile = 3 * self.breite
+        zeilen = [y for y in range(self.hoehe)
+                  if self._daten[y * zeile:(y + 1) * zeile]
+                  != anderes._daten[y * zeile:(y + 1) * zeile]]
+        if not zeilen:
+            return None
+        spalten = [x for x in range(self.breite)
+                   if any(self.pixel(x, y) != anderes.pixel(x, y) for y in zeilen)]
+        return (spalten[0], zeilen[0], spalten[-1] - spalten[0] + 1, zeilen[-1] - zeilen[0] + 1)
+
     def ausschnitt(self, x, y, breite, hoehe):
         """The pixels of a rectangle as bytes, for comparing two pictures of one place."""
         return b"".join(self._daten[3 * ((y + z) * self.breite + x):
