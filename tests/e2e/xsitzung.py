@@ -101,8 +101,27 @@ class X_Sitzung:
         return (int(werte["Absolute upper-left X"]), int(werte["Absolute upper-left Y"]),
                 int(werte["Width"]), int(werte["Height"]))
 
+    def sichtbar(self, fenster):
+        """Whether the window is mapped and viewable (not hidden, not minimised)."""
+        r = subprocess.run(["xwininfo", "-id", str(fenster)], env=self.umgebung,
+                           capture_output=True, text=True)
+        return r.returncode == 0 and "Map State: IsViewable" in r.stdout
+
+    def aktives_fenster(self):
+        """The id of the window that has the input focus, as the window manager tells."""
+        r = self.xdotool("getactivewindow", pruefen=False)
+        return int(r) if r.isdigit() else None
+
+    def zeiger(self):
+        """The pointer's position on the screen."""
+        werte = dict(teil.split(":") for teil in self.xdotool("getmouselocation").split())
+        return int(werte["x"]), int(werte["y"])
+
     def klick(self, x, y, knopf=1):
-        self.xdotool("mousemove", "--sync", x, y)
+        # mousemove --sync waits for the pointer to move: it would wait long for a pointer
+        # that is already there.
+        if self.zeiger() != (x, y):
+            self.xdotool("mousemove", "--sync", x, y)
         self.xdotool("click", knopf)
 
     def tasten(self, *tasten):
@@ -163,3 +182,22 @@ class Bild:
     def pixel(self, x, y):
         i = 3 * (y * self.breite + x)
         return tuple(self._daten[i:i + 3])
+
+    def unterschied(self, anderes):
+        """The smallest rectangle (x, y, width, height) holding every pixel in which the two
+        pictures differ; None when they are equal."""
+        zeile = 3 * self.breite
+        zeilen = [y for y in range(self.hoehe)
+                  if self._daten[y * zeile:(y + 1) * zeile]
+                  != anderes._daten[y * zeile:(y + 1) * zeile]]
+        if not zeilen:
+            return None
+        spalten = [x for x in range(self.breite)
+                   if any(self.pixel(x, y) != anderes.pixel(x, y) for y in zeilen)]
+        return (spalten[0], zeilen[0], spalten[-1] - spalten[0] + 1, zeilen[-1] - zeilen[0] + 1)
+
+    def ausschnitt(self, x, y, breite, hoehe):
+        """The pixels of a rectangle as bytes, for comparing two pictures of one place."""
+        return b"".join(self._daten[3 * ((y + z) * self.breite + x):
+                                    3 * ((y + z) * self.breite + x + breite)]
+                        for z in range(hoehe))

@@ -68,7 +68,7 @@ const Erwart_Label Erwart_Labels[] = {
 frm_Erwart::frm_Erwart(QWidget* parent) : QWidget(parent) {
     Info_Fenster_Einrichten(*this, "frm_Erwart", QStringLiteral("Erwartung"));
     setFixedSize(Groesse(10215, 3990));
-    Hintergrund_Setzen(*this, Qt_Farbe(RGB(192, 192, 192)));
+    Feste_Farben(*this, Qt_Farbe(RGB(192, 192, 192)));
     for (const Erwart_Label& l : Erwart_Labels) {
         Beschriftung(*this, l.name, Rechteck(l.links, l.oben, l.breite, l.hoehe),
                      QString::fromUtf16(l.text), l.hintergrund, Schrift(8.25, l.fett));

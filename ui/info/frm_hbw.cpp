@@ -13,6 +13,7 @@ namespace zarello {
 namespace {
 
 constexpr Farbe Hbw_Hintergrund = RGB(128, 255, 128);
+constexpr Farbe Hbw_Text = RGB(0, 0, 0);
 
 // The client area: clears itself and prints the lines of the window's language.
 // Each line starts five average letter widths in from the left edge; what does not fit is
@@ -28,7 +29,8 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter maler(this);
         maler.fillRect(rect(), Qt_Farbe(Hbw_Hintergrund));
-        maler.setPen(palette().color(QPalette::WindowText));
+        // The background is fixed, and so is the text: black, whatever the system's theme.
+        maler.setPen(Qt_Farbe(Hbw_Text));
         const QFontMetrics metrik = fontMetrics();
         const int einzug = 5 * Mittlere_Breite(metrik);
         int oben = 0;

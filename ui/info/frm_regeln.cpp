@@ -2,7 +2,10 @@
 
 #include <QEvent>
 #include <QKeyEvent>
+#include <QScrollBar>
+#include <QTextCursor>
 #include <QWindow>
+#include <algorithm>
 #include <array>
 
 #include "info_hilfen.h"
@@ -105,8 +108,22 @@ frm_Regeln::frm_Regeln(QWidget* parent) : QWidget(parent), txt_Regeln_(new Regel
 }
 
 // The box holds one paragraph per line, so the CR LF pairs become single breaks.
+// The reader keeps his place: the caret, any selection and the scroll position are the
+// same after the text was put in again.
 void frm_Regeln::Text_Einsetzen() {
+    const QTextCursor alt = txt_Regeln_->textCursor();
+    const int anker = alt.anchor();
+    const int stelle = alt.position();
+    const int gerollt = txt_Regeln_->verticalScrollBar()->value();
+
     txt_Regeln_->setPlainText(Regeln_Text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+
+    QTextCursor neu(txt_Regeln_->document());
+    const int ende = txt_Regeln_->document()->characterCount() - 1;
+    neu.setPosition(std::clamp(anker, 0, ende));
+    neu.setPosition(std::clamp(stelle, 0, ende), QTextCursor::KeepAnchor);
+    txt_Regeln_->setTextCursor(neu);
+    txt_Regeln_->verticalScrollBar()->setValue(gerollt);
 }
 
 void frm_Regeln::showEvent(QShowEvent* ereignis) {

@@ -42,7 +42,7 @@ const Werbung_Label Werbung_Labels[] = {
 frm_Werbung::frm_Werbung(QWidget* parent) : QWidget(parent) {
     Info_Fenster_Einrichten(*this, "frm_Werbung", QStringLiteral("Zarello"));
     setFixedSize(Groesse(4125, 3420));
-    Hintergrund_Setzen(*this, Qt_Farbe(Werbung_Gruen));
+    Feste_Farben(*this, Qt_Farbe(Werbung_Gruen));
     for (const Werbung_Label& l : Werbung_Labels) {
         Beschriftung(*this, l.name, Rechteck(l.links, l.oben, l.breite, l.hoehe),
                      QString::fromUtf16(l.text), l.hintergrund, Schrift(8.25));

@@ -1,5 +1,8 @@
 #include "info_fenster.h"
 
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
 #include <type_traits>
 
 #include "bilanz_buch.h"
@@ -27,6 +30,14 @@ Fenster* Info_Fenster::Laden(QPointer<Fenster>& zeiger) {
 }
 
 bool Info_Fenster::eventFilter(QObject* objekt, QEvent* event) {
+    // A window the program hides keeps its place: the window system is told that the
+    // place is the program's, so that it shows the window there again instead of placing
+    // it anew.
+    if (event->type() == QEvent::Hide && !event->spontaneous() && objekt->isWidgetType()) {
+        auto* fenster = static_cast<QWidget*>(objekt);
+        if (fenster->isWindow() && !fenster->isMinimized() && fenster->windowHandle())
+            fenster->windowHandle()->setFramePosition(fenster->pos());
+    }
     if (event->type() == QEvent::Close) {
         if (objekt == regeln_) regeln_ = nullptr;
         if (objekt == hbw_) hbw_ = nullptr;
@@ -38,9 +49,12 @@ bool Info_Fenster::eventFilter(QObject* objekt, QEvent* event) {
 }
 
 // Shows the window beside the others and brings it to the front, also when it is visible.
+// Some window managers offer to minimise even a window that asks for no such button; a
+// minimised window is restored.
 template <class Fenster>
 void Info_Fenster::Zeigen(QPointer<Fenster>& zeiger) {
     Fenster* fenster = Laden(zeiger);
+    fenster->setWindowState(fenster->windowState() & ~Qt::WindowMinimized);
     fenster->show();
     fenster->raise();
     fenster->activateWindow();

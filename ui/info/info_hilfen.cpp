@@ -56,11 +56,25 @@ QLabel* Beschriftung(QWidget& fenster, const char* name, const QRect& ort, const
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     label->setText(text);
-    // A coloured window passes its colour on to its children, so the default is set
-    // explicitly as the system's own label colour.
-    Hintergrund_Setzen(*label, hintergrund ? Qt_Farbe(*hintergrund)
-                                           : QApplication::palette(label).color(QPalette::Window));
+    if (hintergrund) {
+        Feste_Farben(*label, Qt_Farbe(*hintergrund));
+    } else {
+        // A coloured window passes its colours on to its children, so the system's own
+        // label colours are set explicitly, the text's along with the background's.
+        const QPalette system = QApplication::palette(label);
+        QPalette pal = label->palette();
+        pal.setColor(QPalette::WindowText, system.color(QPalette::WindowText));
+        label->setPalette(pal);
+        Hintergrund_Setzen(*label, system.color(QPalette::Window));
+    }
     return label;
+}
+
+void Feste_Farben(QWidget& w, const QColor& hintergrund) {
+    QPalette pal = w.palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    w.setPalette(pal);
+    Hintergrund_Setzen(w, hintergrund);
 }
 
 }  // namespace zarello

@@ -18,10 +18,14 @@ namespace zarello {
 // minimise or maximise button. The system places it; closing it destroys it.
 void Info_Fenster_Einrichten(QWidget& fenster, const char* name, const QString& titel);
 
-// A label on `fenster`: caption left-aligned at the top, broken at word boundaries, in the
-// default text colour, on an opaque background. Without a colour the background is the
-// system's default label colour, whatever colour the window itself has. A label one line
-// high keeps its caption on that line (see Sperrung in the source).
+// Gives `w` a fixed background colour and, with it, a fixed black text colour (the default
+// text colour on a light background), so that its text reads under a dark system theme too.
+void Feste_Farben(QWidget& w, const QColor& hintergrund);
+
+// A label on `fenster`: caption left-aligned at the top, broken at word boundaries, on an
+// opaque background. With a colour it is black text on that colour; without one, background
+// and text are the system's own label colours, whatever colours the window itself has. A
+// label one line high keeps its caption on that line (see Sperrung in the source).
 QLabel* Beschriftung(QWidget& fenster, const char* name, const QRect& ort, const QString& text,
                      std::optional<Farbe> hintergrund, const QFont& schrift);
 

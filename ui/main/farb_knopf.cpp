@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace zarello {
 
@@ -20,6 +22,10 @@ void Eingabe_Knopf::keyPressEvent(QKeyEvent* event) {
 
 Farb_Knopf::Farb_Knopf(QWidget* parent) : Eingabe_Knopf(parent) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // The window system would hand the focus to a button on any press, before the button
+    // sees it; a right press must not move it. So the button takes the focus by Tab only
+    // and on a left press it takes the focus itself.
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void Farb_Knopf::Hintergrund_Setzen(const QColor& farbe) {
@@ -31,18 +37,30 @@ void Farb_Knopf::Hintergrund_Setzen(const QColor& farbe) {
 void Farb_Knopf::paintEvent(QPaintEvent*) {
     QPainter p(this);
     const QRect r = rect();
-    p.fillRect(r, hintergrund_);
+
+    // Face and edges are filled rectangles whose sides lie on whole device pixels, so the
+    // edge is equally thick on every side and no stripe of the face shows outside it at
+    // any scale. The edge is one logical pixel, rounded to whole device pixels.
+    const qreal dpr = p.device()->devicePixelRatioF();
+    const QPointF ursprung = p.deviceTransform().map(QPointF(0, 0));
+    const auto raster = [dpr](qreal logisch, qreal null) {
+        return (std::round(logisch * dpr + null) - null) / dpr;
+    };
+    const qreal links = raster(0, ursprung.x());
+    const qreal oben = raster(0, ursprung.y());
+    const qreal rechts = raster(r.width(), ursprung.x());
+    const qreal unten_rand = raster(r.height(), ursprung.y());
+    const qreal kante = std::max<qreal>(1, std::round(dpr)) / dpr;
+    p.fillRect(QRectF(QPointF(links, oben), QPointF(rechts, unten_rand)), hintergrund_);
 
     // A thin raised edge, sunken while the button is held down.
     const bool unten = isDown();
     const QColor hell = unten ? QColor(64, 64, 64) : QColor(255, 255, 255);
     const QColor dunkel = unten ? QColor(255, 255, 255) : QColor(64, 64, 64);
-    p.setPen(hell);
-    p.drawLine(r.topLeft(), r.topRight());
-    p.drawLine(r.topLeft(), r.bottomLeft());
-    p.setPen(dunkel);
-    p.drawLine(r.bottomLeft(), r.bottomRight());
-    p.drawLine(r.topRight(), r.bottomRight());
+    p.fillRect(QRectF(links, oben, rechts - links, kante), hell);
+    p.fillRect(QRectF(links, oben, kante, unten_rand - oben), hell);
+    p.fillRect(QRectF(links, unten_rand - kante, rechts - links, kante), dunkel);
+    p.fillRect(QRectF(rechts - kante, oben, kante, unten_rand - oben), dunkel);
 
     QRect innen = r.adjusted(1, 1, -1, -1);
     if (unten) innen.translate(1, 1);
@@ -63,6 +81,8 @@ void Farb_Knopf::mousePressEvent(QMouseEvent* event) {
         emit rechtsGedrueckt();
         return;
     }
+    if (event->button() == Qt::LeftButton && isEnabled() && !hasFocus())
+        setFocus(Qt::MouseFocusReason);
     Eingabe_Knopf::mousePressEvent(event);
 }
 

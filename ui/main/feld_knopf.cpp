@@ -1,8 +1,12 @@
 #include "feld_knopf.h"
 
+#include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QScreen>
 #include <QToolTip>
+
+#include <algorithm>
 
 #include "brett.h"
 
@@ -10,14 +14,103 @@ namespace zarello {
 
 Feld_Knopf::Feld_Knopf(Feldindex k, QWidget* parent) : Farb_Knopf(parent), k_(k) {}
 
+namespace {
+
+// The tooltip window on screen, if one is shown.
+QWidget* Gezeigter_Tipp() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->windowType() == Qt::ToolTip && w->isVisible()) return w;
+    }
+    return nullptr;
+}
+
+// Exposed areas come in whole device pixels: at fractional scales they may reach a pixel
+// beyond the tooltip's own logical rectangle.
+constexpr int Rundung = 2;
+// How long after the tooltip left a place an uncovering there still counts as its own.
+constexpr qint64 Nachlauf_ms = 1000;
+
+}  // namespace
+
+Tipp_Spur::Tipp_Spur() { uhr_.start(); }
+
+void Tipp_Spur::Belegt(QWidget* tipp, const QRect& ort) {
+    if (tipp != beobachtet_) {
+        if (beobachtet_) beobachtet_->removeEventFilter(this);
+        beobachtet_ = tipp;
+        tipp->installEventFilter(this);
+    }
+    Verlassen();
+    orte_.push_back({ort, Belegt_Jetzt});
+}
+
+void Tipp_Spur::Verlassen() {
+    for (Ort& o : orte_) {
+        if (o.verlassen == Belegt_Jetzt) o.verlassen = uhr_.elapsed();
+    }
+}
+
+bool Tipp_Spur::eventFilter(QObject* objekt, QEvent* event) {
+    if (objekt == beobachtet_ && (event->type() == QEvent::Hide || event->type() == QEvent::Close))
+        Verlassen();
+    return QObject::eventFilter(objekt, event);
+}
+
+bool Tipp_Spur::Nur_Tipp(const QRegion& bereich) {
+    const qint64 jetzt = uhr_.elapsed();
+    std::erase_if(orte_, [jetzt](const Ort& o) {
+        return o.verlassen != Belegt_Jetzt && jetzt - o.verlassen > Nachlauf_ms;
+    });
+    if (bereich.isEmpty() || orte_.empty()) return false;
+    QRegion tipp;
+    for (const Ort& o : orte_) tipp += o.rect.adjusted(-Rundung, -Rundung, Rundung, Rundung);
+    return bereich.subtracted(tipp).isEmpty();
+}
+
 bool Feld_Knopf::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip && tipp_) {
         // Built when asked, so it always shows the stake lying on the field now.
         auto* hilfe = static_cast<QHelpEvent*>(event);
         QToolTip::showText(hilfe->globalPos(), tipp_(k_), this, rect());
+        // Qt puts the tooltip by the pointer, over the neighbouring fields; it is moved off
+        // the board. Both places are noted: the window system uncovers each in turn.
+        if (QWidget* tipp = Gezeigter_Tipp()) {
+            if (spur_) spur_->Belegt(tipp, tipp->geometry());
+            tipp->move(Tipp_Platz(tipp->size()).topLeft());
+            if (spur_) spur_->Belegt(tipp, tipp->geometry());
+        }
         return true;
     }
     return Farb_Knopf::event(event);
+}
+
+QRect Feld_Knopf::Tipp_Platz(const QSize& groesse) const {
+    constexpr int abstand = 4;
+    const QRect feld(mapToGlobal(QPoint(0, 0)), size());
+    const QRect brett = brett_ ? QRect(brett_->mapToGlobal(QPoint(0, 0)), brett_->size()) : feld;
+    const QRect schirm = screen()->availableGeometry();
+    const QPoint plaetze[] = {
+        {brett.right() + 1 + abstand, feld.top()},
+        {brett.left() - abstand - groesse.width(), feld.top()},
+        {feld.left(), brett.bottom() + 1 + abstand},
+        {feld.left(), brett.top() - abstand - groesse.height()},
+    };
+    QRect bester;
+    qint64 am_wenigsten = -1;
+    for (const QPoint& p : plaetze) {
+        // Kept on the screen, as far as the screen is large enough.
+        QRect r(p, groesse);
+        r.moveLeft(std::max(schirm.left(), std::min(r.left(), schirm.right() + 1 - r.width())));
+        r.moveTop(std::max(schirm.top(), std::min(r.top(), schirm.bottom() + 1 - r.height())));
+        const QRect verdeckt = r & brett;
+        const qint64 flaeche =
+            verdeckt.isEmpty() ? 0 : qint64(verdeckt.width()) * verdeckt.height();
+        if (am_wenigsten < 0 || flaeche < am_wenigsten) {
+            bester = r;
+            am_wenigsten = flaeche;
+        }
+    }
+    return bester;
 }
 
 void Feld_Knopf::keyPressEvent(QKeyEvent* event) {

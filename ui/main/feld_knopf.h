@@ -1,20 +1,65 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+#include <QRegion>
 #include <functional>
+#include <vector>
 
 #include "farb_knopf.h"
 #include "typen.h"
 
 namespace zarello {
 
+// Where the fields' tooltip has lain lately, on the screen. When the tooltip closes or moves,
+// the window system uncovers the part of the main window it covered; the main window asks
+// here whether an uncovered part was covered by nothing but the tooltip.
+class Tipp_Spur : public QObject {
+    Q_OBJECT
+public:
+    Tipp_Spur();
+
+    // The tooltip window lies at `ort` now (screen coordinates); it is watched for hiding.
+    void Belegt(QWidget* tipp, const QRect& ort);
+    // Whether `bereich` (screen coordinates) lies wholly where the tooltip lies or lay
+    // within the last moment.
+    bool Nur_Tipp(const QRegion& bereich);
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* event) override;
+
+private:
+    void Verlassen();
+
+    struct Ort {
+        QRect rect;
+        qint64 verlassen;  // ms on uhr_ when the tooltip left it; Belegt_Jetzt while it lies there
+    };
+    static constexpr qint64 Belegt_Jetzt = -1;
+    std::vector<Ort> orte_;
+    QElapsedTimer uhr_;
+    QPointer<QWidget> beobachtet_;
+};
+
 // A field of the board. The arrow keys ask for the neighbouring field, and pointing
-// at the field shows what its stake may win.
+// at the field shows what its stake may win, in a tooltip placed off the board.
 class Feld_Knopf : public Farb_Knopf {
     Q_OBJECT
 public:
     Feld_Knopf(Feldindex k, QWidget* parent);
 
     void Tipp_Quelle(std::function<QString(Feldindex)> quelle) { tipp_ = std::move(quelle); }
+    // The tooltip keeps off `brett` where the screen leaves room, and notes its places in
+    // `spur`.
+    void Tipp_Ort(const QWidget* brett, Tipp_Spur* spur) {
+        brett_ = brett;
+        spur_ = spur;
+    }
+    // Where a tooltip of size `groesse` goes: beside the board (right, else left), else below
+    // or above it; of these places on the screen the one that hides the least of the board.
+    QRect Tipp_Platz(const QSize& groesse) const;
 
 signals:
     void nachbarGewuenscht(zarello::Feldindex k);
@@ -26,6 +71,8 @@ protected:
 private:
     Feldindex k_;
     std::function<QString(Feldindex)> tipp_;
+    const QWidget* brett_ = nullptr;
+    Tipp_Spur* spur_ = nullptr;
 };
 
 }  // namespace zarello

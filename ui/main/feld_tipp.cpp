@@ -32,14 +32,21 @@ QString Treffer_Name(Treffer t) {
 
 }  // namespace
 
-QString Feld_Tipp(Feldindex k, int satz) {
+QString Feld_Tipp(Feldindex k, int satz, double jeton) {
     const QLocale zahlen;
     QStringList zeilen;
     zeilen << QCoreApplication::translate("Feld_Tipp", "Zahlen %1 und %2, %3")
                   .arg(Spalte(k))
                   .arg(Reihe(k))
                   .arg(Bereich_Name(Feld_Bereich(k)));
-    zeilen << QCoreApplication::translate("Feld_Tipp", "Einsatz: %1").arg(satz);
+    double betrag = satz;
+    if (satz > 0) {
+        zeilen << QCoreApplication::translate("Feld_Tipp", "Einsatz: %1").arg(satz);
+    } else {
+        betrag = jeton;
+        zeilen << QCoreApplication::translate("Feld_Tipp", "Einsatz: 0; für einen Jeton von %1:")
+                      .arg(QString::fromStdString(Zahl_Text(jeton)));
+    }
     // The wins first, by rising payout, then the loss.
     QString verlust;
     for (const Quote& q : Feld_Quoten(k)) {
@@ -51,7 +58,7 @@ QString Feld_Tipp(Feldindex k, int satz) {
             zeilen << QCoreApplication::translate("Feld_Tipp",
                                                   "%1: %2 (%3-fach), Wahrscheinlichkeit %4")
                           .arg(Treffer_Name(q.treffer),
-                               QString::fromStdString(Zahl_Text(q.faktor * satz)),
+                               QString::fromStdString(Zahl_Text(q.faktor * betrag)),
                                zahlen.toString(q.faktor), anteil);
         }
     }

@@ -7,7 +7,8 @@
 namespace zarello {
 
 // What pointing at field k shows: its numbers and area, the stake, and for every outcome
-// what the stake would bring and how likely it is.
-QString Feld_Tipp(Feldindex k, int satz);
+// what the stake would bring and how likely it is. On an empty field the amounts are those
+// one chip of `jeton` would bring.
+QString Feld_Tipp(Feldindex k, int satz, double jeton);
 
 }  // namespace zarello

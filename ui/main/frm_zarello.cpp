@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QExposeEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
@@ -95,7 +96,8 @@ void frm_Zarello::Verbinden() {
     connect(st_.cmd_Loesch, &QPushButton::clicked, this, &frm_Zarello::Loesch_Klick);
     for (Feldindex k = 0; k < Anzahl_Felder; ++k) {
         Feld_Knopf* knopf = st_.cmd_Feld[k];
-        knopf->Tipp_Quelle([this](Feldindex i) { return Feld_Tipp(i, s_.Satz[i]); });
+        knopf->Tipp_Quelle([this](Feldindex i) { return Feld_Tipp(i, s_.Satz[i], s_.Jeton); });
+        knopf->Tipp_Ort(hintergrund_->findChild<QWidget*>(QStringLiteral("Shape1")), &tipp_spur_);
         connect(knopf, &QPushButton::clicked, this, [this, k] { Feld_Klick(k); });
         connect(knopf, &Farb_Knopf::rechtsGedrueckt, this, [this, k] { Feld_Rechts(k); });
         connect(knopf, &Feld_Knopf::nachbarGewuenscht, this,
@@ -163,17 +165,27 @@ void frm_Zarello::showEvent(QShowEvent* event) {
 
 // The window system shows the window anew (first shown, uncovered, restored): prompt and
 // emblem. Repaints that the program's own updates cause come as paint events, not here.
+// The fields' tooltip is no window that covers the main window: what only its closing or
+// moving uncovers keeps the message it shows.
 bool frm_Zarello::eventFilter(QObject* objekt, QEvent* event) {
-    if (event->type() == QEvent::Expose && objekt == windowHandle() && windowHandle()->isExposed())
-        Neu_Gezeigt();
+    if (event->type() == QEvent::Expose && objekt == windowHandle() &&
+        windowHandle()->isExposed()) {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED
+        // The exposed region, in the window's own logical coordinates.
+        const QRegion bereich = static_cast<QExposeEvent*>(event)->region();
+        QT_WARNING_POP
+        Neu_Gezeigt(
+            !tipp_spur_.Nur_Tipp(bereich.translated(windowHandle()->mapToGlobal(QPoint(0, 0)))));
+    }
     return QMainWindow::eventFilter(objekt, event);
 }
 
-void frm_Zarello::Neu_Gezeigt() {
+void frm_Zarello::Neu_Gezeigt(bool aufforderung) {
     // Some window systems tell the frame's size only once the window is on screen.
     if (zentriert_fuer_.isValid() && frameGeometry().size() != zentriert_fuer_) Zentrieren();
     zeichnung_.Pixelverhaeltnis_Setzen(devicePixelRatioF());
-    anzeige_.Meldung(Text_Aufforderung);
+    if (aufforderung) anzeige_.Meldung(Text_Aufforderung);
     Emblem_Zeichnen(zeichnung_, 700, 750, 200, 255, 0, 0);
 }
 

@@ -3,6 +3,7 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "feld_knopf.h"
 #include "fenster_anzeige.h"
 #include "info_fenster.h"
 #include "spielstand.h"
@@ -60,7 +61,8 @@ private:
     void Feld_Rechts(Feldindex k);
     void Loesch_Klick();
     void Neu_Klick();
-    void Neu_Gezeigt();
+    // The window was shown anew; the prompt comes back unless only the tooltip uncovered it.
+    void Neu_Gezeigt(bool aufforderung);
 
     Spielstand eigener_stand_;
     Spielstand& s_;
@@ -71,6 +73,7 @@ private:
     Fenster_Anzeige anzeige_;
     Wurf_Ablauf wurf_;
     Info_Fenster infos_;
+    Tipp_Spur tipp_spur_;
 
     bool expose_beobachtet_ = false;
     QSize zentriert_fuer_;  // outer size the window was centred for

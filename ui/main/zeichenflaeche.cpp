@@ -1,8 +1,10 @@
 #include "zeichenflaeche.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "farben.h"
 #include "twips.h"
@@ -50,8 +52,30 @@ void Zeichenflaeche::Geaendert(const QRectF& twips) {
 
 void Zeichenflaeche::Linie(float x1, float y1, float x2, float y2, Farbe farbe) {
     QPainter p(&bild_);
-    p.setPen(Stift(farbe, linienbreite));
-    p.drawLine(QPointF(x1 / T, y1 / T), QPointF(x2 / T, y2 / T));
+    if (x1 == x2 || y1 == y2) {
+        // An upright or level line is filled as a rectangle of whole device pixels, the
+        // line width rounded to whole device pixels: every bar, tick and grid line is
+        // equally thick at any scale, and the same line in the background colour covers
+        // exactly the pixels it drew. A pixel belongs to the line when its centre lies in
+        // the band of the line's width around it, lengthened at both ends by half the width
+        // as with square caps (at scale 1 these are the pixels a pen would set).
+        const qreal dpr = bild_.devicePixelRatio();
+        const qreal breite = std::max<qreal>(1, std::round(linienbreite * dpr));
+        const auto spanne = [dpr, breite](qreal a, qreal b) {
+            const qreal von = std::min(a, b) / T * dpr - breite / 2;
+            const qreal bis = std::max(a, b) / T * dpr + breite / 2;
+            const int erstes = static_cast<int>(std::floor(von - 0.5)) + 1;
+            const int letztes = static_cast<int>(std::floor(bis - 0.5)) + 1;
+            return std::pair{erstes, std::max(letztes - erstes, 1)};
+        };
+        const auto [x, w] = spanne(x1, x2);
+        const auto [y, h] = spanne(y1, y2);
+        p.setTransform(QTransform::fromScale(1 / dpr, 1 / dpr));  // device pixels
+        p.fillRect(QRect(x, y, w, h), Qt_Farbe(farbe));
+    } else {
+        p.setPen(Stift(farbe, linienbreite));
+        p.drawLine(QPointF(x1 / T, y1 / T), QPointF(x2 / T, y2 / T));
+    }
     p.end();
     Geaendert(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
 }

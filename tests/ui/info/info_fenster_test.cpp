@@ -56,6 +56,7 @@ private slots:
     void Fensterarten_data();
     void Fensterarten();
     void Zeigen_Holt_Nach_Vorn();
+    void Zeigen_Stellt_Minimiertes_Wieder_Her();
     void Alle_Verbergen_In_Reihenfolge();
     void Alle_Verbergen_Laedt_Verborgen();
     void Schliessen_Zerstoert_Und_Naechster_Aufruf_Laedt_Neu();
@@ -107,6 +108,22 @@ void Info_Fenster_Test::Zeigen_Holt_Nach_Vorn() {
     QCOMPARE(info.Regeln(), regeln);
     QVERIFY(QTest::qWaitForWindowActive(regeln));
     QVERIFY(info.Werbung()->isVisible());
+}
+
+// A window the player minimised through the window manager comes back and forward.
+void Info_Fenster_Test::Zeigen_Stellt_Minimiertes_Wieder_Her() {
+    Info_Fenster info;
+    for (const Art& a : Arten) {
+        a.zeigen(info);
+        QWidget* w = a.fenster(info);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        w->showMinimized();
+        QTRY_VERIFY(w->isMinimized());
+        a.zeigen(info);
+        QVERIFY2(!w->isMinimized(), a.name);
+        QVERIFY(w->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(w));
+    }
 }
 
 void Info_Fenster_Test::Alle_Verbergen_In_Reihenfolge() {

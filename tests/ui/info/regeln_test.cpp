@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QWindow>
@@ -141,12 +142,23 @@ void Regeln_Test::Text_Kommt_Wieder_data() {
     QTest::newRow("uncovered") << true;
 }
 
-// Showing or uncovering the window puts the whole text in again.
+// Showing or uncovering the window puts the whole text in again; the reader keeps the
+// place he scrolled to and the caret with its selection.
 void Regeln_Test::Text_Kommt_Wieder() {
     QFETCH(bool, aufgedeckt);
     Fenster f;
     const QString voll = f.box->toPlainText();
-    f.box->setPlainText(QStringLiteral("verdorben"));
+    QScrollBar* rollbalken = f.box->verticalScrollBar();
+    QVERIFY(rollbalken->maximum() > 4);
+    QTextCursor c = f.box->textCursor();
+    c.setPosition(voll.indexOf(QStringLiteral("Pasch")));
+    c.setPosition(c.position() + 5, QTextCursor::KeepAnchor);
+    f.box->setTextCursor(c);
+    rollbalken->setValue(rollbalken->maximum() - 2);
+    const int gerollt = rollbalken->value();
+    QTextCursor ende(f.box->document());  // spoils the text, not the reader's place
+    ende.movePosition(QTextCursor::End);
+    ende.insertText(QStringLiteral("verdorben"));
     if (aufgedeckt) {
         QExposeEvent freigelegt(QRegion(QRect(QPoint(0, 0), f.fenster.size())));
         QCoreApplication::sendEvent(f.fenster.windowHandle(), &freigelegt);
@@ -155,6 +167,8 @@ void Regeln_Test::Text_Kommt_Wieder() {
         f.fenster.show();
     }
     QCOMPARE(f.box->toPlainText(), voll);
+    QCOMPARE(f.box->textCursor().selectedText(), QStringLiteral("Pasch"));
+    QCOMPARE(rollbalken->value(), gerollt);
 }
 
 QTEST_MAIN(Regeln_Test)

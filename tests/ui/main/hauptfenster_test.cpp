@@ -5,11 +5,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
+#include <vector>
 
 #include "brett.h"
 #include "frm_zarello.h"
 #include "gezeigtes_fenster.h"
 #include "twips.h"
+#include "wuerfel.h"
 #include "zeichnungen.h"
 
 using namespace zarello;
@@ -101,6 +103,23 @@ private slots:
         }
         auto* loesch = fenster->findChild<QWidget*>(QStringLiteral("cmd_Loesch"));
         QCOMPARE(bild.pixelColor(loesch->geometry().center() + QPoint(0, 8)), QColor(0, 255, 0));
+    }
+
+    // Every start seeds the dice from the clock: two starts roll different dice, and neither
+    // rolls those of a fixed seed.
+    void each_start_seeds_the_dice_from_the_clock() {
+        std::vector<double> folgen[2];
+        for (auto& folge : folgen) {
+            Programm_Generator().Saeen(0);
+            frm_Zarello neu;
+            for (int i = 0; i < 4; ++i) folge.push_back(Programm_Generator()());
+        }
+        Zufallsgenerator fest(0);
+        std::vector<double> feste_folge;
+        for (int i = 0; i < 4; ++i) feste_folge.push_back(fest());
+        QVERIFY(folgen[0] != feste_folge);
+        QVERIFY(folgen[1] != feste_folge);
+        QVERIFY(folgen[0] != folgen[1]);
     }
 
     void tab_order_and_initial_focus() {

@@ -2,6 +2,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolTip>
+#include <QWindow>
 #include <QtTest>
 
 #include "brett.h"
@@ -30,13 +32,46 @@ private slots:
             {5, 5, 2, {"Zahlen 5 und 5", "Einsatz: 20", "600", "6/216", "kein Gewinn", "210/216"}},
             {1, 5, 1, {"blaues Feld", "Einsatz: 10", "15", "108/216", "30", "12/216", "96/216"}},
             {1, 6, 3, {"übriges Feld", "Einsatz: 30", "45", "100/216", "90", "16/216"}},
+            // An empty field tells what one chip would win.
+            {2, 5, 0, {"Einsatz: 0; für einen Jeton von 10:", "eine Zahl: 15", "Zahlen: 30"}},
         };
         for (const Fall& f : faelle) {
             const Feldindex k = Feld(f.c, f.r);
             for (int i = 0; i < f.chips; ++i) QTest::mouseClick(Knopf(k), Qt::LeftButton);
-            const QString tipp = Feld_Tipp(k, fenster->Stand().Satz[k]);
+            const QString tipp = Feld_Tipp(k, fenster->Stand().Satz[k], fenster->Stand().Jeton);
             for (const QString& teil : f.enthaelt)
                 QVERIFY2(tipp.contains(teil), qPrintable(tipp + " / " + teil));
+        }
+    }
+
+    // Pointing at a field shows its tooltip off the board. When the tooltip closes, the
+    // window system uncovers what it covered: that keeps the message, while anything else
+    // uncovered brings the prompt back.
+    void tooltip_lies_off_the_board_and_its_closing_keeps_the_message() {
+        QWidget* brett = fenster->findChild<QWidget*>("Shape1");
+        const QRect brett_ort(brett->mapToGlobal(QPoint(0, 0)), brett->size());
+        QWindow* fensterhaut = fenster->windowHandle();
+        const QPoint ursprung = fensterhaut->mapToGlobal(QPoint(0, 0));
+        for (const Feldindex k : {Feld(1, 1), Feld(5, 5), Feld(9, 9)}) {
+            QHelpEvent frage(QEvent::ToolTip, QPoint(10, 10),
+                             Knopf(k)->mapToGlobal(QPoint(10, 10)));
+            QCoreApplication::sendEvent(Knopf(k), &frage);
+            QWidget* tipp = Gezeigter_Tipp();
+            QVERIFY2(tipp, "no tooltip");
+            QCOMPARE(tipp->property("text").toString(), Feld_Tipp(k, 0, 10));
+            const QRect tipp_ort = tipp->geometry();
+            QVERIFY2(!tipp_ort.intersects(brett_ort), qPrintable(QString::number(k)));
+
+            fenster->Anzeigen().Meldung("Einsatz zu hoch");
+            QToolTip::hideText();
+            QTRY_VERIFY(!Gezeigter_Tipp());
+            QExposeEvent nur_tipp(QRegion(tipp_ort.translated(-ursprung)) &
+                                  QRect(QPoint(0, 0), fensterhaut->size()));
+            QCoreApplication::sendEvent(fensterhaut, &nur_tipp);
+            QCOMPARE(Meldung(), QStringLiteral("Einsatz zu hoch"));
+            QExposeEvent anderes(QRegion(QRect(QPoint(0, 0), fensterhaut->size())));
+            QCoreApplication::sendEvent(fensterhaut, &anderes);
+            QCOMPARE(Meldung(), QStringLiteral("Machen Sie Ihr Spiel!"));
         }
     }
 
@@ -86,6 +121,12 @@ private slots:
     }
 
 private:
+    static QWidget* Gezeigter_Tipp() {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->windowType() == Qt::ToolTip && w->isVisible()) return w;
+        return nullptr;
+    }
+    QString Meldung() { return fenster->findChild<QLabel*>("lbl_oben")->text(); }
     QWidget* Knopf(Feldindex k) {
         return fenster->findChild<QWidget*>(QStringLiteral("cmd_Feld_%1").arg(k));
     }

@@ -43,6 +43,11 @@ private slots:
         for (const auto& w : waits.mid(8)) titel << w.meldung;
         QCOMPARE(titel, (QStringList{"Zarello", "", "Zarello", "", "Zarello", ""}));
         QCOMPARE(waits.size(), qsizetype(14));
+        // Each phase of either flash lasts 0.1 s: every wait ends 0.1 and 0.2 s after its t0.
+        QCOMPARE(spiel->uhr.grenzen.size(), std::size_t(14));
+        for (std::size_t i = 0; i < spiel->uhr.grenzen.size(); ++i)
+            QVERIFY2(qFuzzyCompare(spiel->uhr.grenzen[i], i % 2 == 0 ? 0.1 : 0.2),
+                     qPrintable(QStringLiteral("wait %1: %2").arg(i).arg(spiel->uhr.grenzen[i])));
 
         for (Feldindex k = 0; k < 81; ++k)
             QCOMPARE(Knopf(k)->Hintergrund(), Qt_Farbe(Feld_Farbe(k)));
@@ -54,6 +59,11 @@ private slots:
         QCOMPARE(Text("txt_Wurf_12_1") + Text("txt_Wurf_12_2") + Text("txt_Wurf_12_3"),
                  QStringLiteral("553"));
         QCOMPARE(Label("lbl_w1") + Label("lbl_w2") + Label("lbl_w3"), QStringLiteral("553"));
+        // The value labels take the colours of their dice (die 3 changes from its start colour).
+        for (int w = 1; w <= 3; ++w) {
+            auto* l = fenster->findChild<QLabel*>(QStringLiteral("lbl_w%1").arg(w));
+            QCOMPARE(l->palette().color(QPalette::WindowText), Qt_Farbe(Wuerfelfarbe[w]));
+        }
         QCOMPARE(Label("lbl_scala"), QStringLiteral("  1 2 3 4 5 6 7 8 9"));
         QCOMPARE(fenster->Stand().Wurf_Alt[3], 3);
         QVERIFY(!fenster->Wurf_Laeuft());
@@ -91,17 +101,23 @@ private slots:
         for (const Fall& f :
              {Fall{1, QString(), true}, Fall{3, "20", false}, Fall{0, QString(), false}}) {
             for (int i = 0; i < f.chips; ++i) Links(30);
-            Knopf(30)->setFocus();
+            // The focus is elsewhere: the press itself must not take it.
+            Knopf(12)->setFocus();
             QTest::mousePress(Knopf(30), Qt::RightButton);
             QCOMPARE(Knopf(30)->text(), f.text);
-            QCOMPARE(Knopf(30)->hasFocus(), !f.fokus_auf_wuerfeln);
+            QCOMPARE(QApplication::focusWidget(),
+                     f.fokus_auf_wuerfeln ? Wuerfeln_Knopf() : static_cast<QWidget*>(Knopf(12)));
             Klick("cmd_Loesch");
         }
-        // A left click places a chip and moves the focus to "Würfeln".
+        // A left click places a chip and moves the focus to "Würfeln"; so does "Löschen".
         Knopf(12)->setFocus();
         Links(12);
         QCOMPARE(Knopf(12)->text(), QStringLiteral("10"));
         QVERIFY(Wuerfeln_Knopf()->hasFocus());
+        Knopf(12)->setFocus();
+        Klick("cmd_Loesch");
+        QCOMPARE(Knopf(12)->text(), QString());
+        QCOMPARE(QApplication::focusWidget(), Wuerfeln_Knopf());
     }
 
     void stake_above_credit_refuses_the_roll() {
@@ -162,10 +178,14 @@ private slots:
         Links(Feld(5, 1));
         Links(Feld(3, 5));
         spiel->wuerfel = (Wuerfel_Mit(5, 5, 3));
-        beim_warten = [this](int n) {
-            if (n == 1) fenster->findChild<QAction*>("mnu_neu")->trigger();
+        int geweckt = -1;
+        beim_warten = [this, &geweckt](int n) {
+            if (n != 1) return;
+            fenster->findChild<QAction*>("mnu_neu")->trigger();
+            geweckt = spiel->uhr.geweckt;  // the running wait is told to end at once
         };
         Wuerfeln();
+        QCOMPARE(geweckt, 1);
         QCOMPARE(waits.size(), qsizetype(1));
         QCOMPARE(Knopf(Feld(3, 5))->Hintergrund(), Qt_Farbe(Feld_Farbe(Feld(3, 5))));
         QCOMPARE(Text("txt_Kredit"), QStringLiteral("50000"));
@@ -184,10 +204,14 @@ private slots:
             init();
             Links(Feld(3, 5));
             spiel->wuerfel = (Wuerfel_Mit(5, 5, 3));
-            beim_warten = [this, bei](int n) {
-                if (n == bei) fenster->findChild<QAction*>("mnu_exit")->trigger();
+            int geweckt = 0;
+            beim_warten = [this, bei, &geweckt](int n) {
+                if (n != bei) return;
+                fenster->findChild<QAction*>("mnu_exit")->trigger();
+                geweckt = spiel->uhr.geweckt;  // the running wait is told to end at once
             };
             Wuerfeln();
+            QVERIFY(geweckt > 0);
             QVERIFY(!fenster->isVisible());
             QCOMPARE(fenster->Stand().Kredit, 50000.0);  // never settled
             QCOMPARE(waits.size(), qsizetype(bei));
@@ -207,6 +231,19 @@ private slots:
         QCOMPARE(box->palette().color(QPalette::Base), QColor(255, 255, 255));
         const QImage& bild = fenster->Zeichnung().Bild();
         QCOMPARE(bild.pixelColor(qRound(Balken_X(5) / 15), qRound(5300 / 15.0)), QColor(0, 0, 64));
+
+        // Bars of every height, up to the highest of count 45, go with the next new game
+        // (all but their lowest 50 twips, which the axes cover; grid lines cross them).
+        for (int n = 1; n <= 9; ++n) fenster->Anzeigen().Balken_Zeichnen(n, 45);
+        fenster->findChild<QAction*>("mnu_neu")->trigger();
+        for (int n = 1; n <= 9; ++n) {
+            for (int y = 5440; y >= 5500 - 90 * 45; y -= 10) {
+                const QColor farbe = fenster->Zeichnung().Bild().pixelColor(
+                    static_cast<int>(Balken_X(n) / 15), static_cast<int>(y / 15.0f));
+                QVERIFY2(farbe != QColor(255, 0, 0),
+                         qPrintable(QStringLiteral("bar %1 at y %2").arg(n).arg(y)));
+            }
+        }
     }
 
     void window_system_repaint_shows_the_prompt_but_own_updates_do_not() {
@@ -219,6 +256,9 @@ private slots:
         fenster->show();
         QVERIFY(QTest::qWaitForWindowExposed(fenster));
         QTRY_COMPARE(Meldung(), QStringLiteral("Machen Sie Ihr Spiel!"));
+        // The repaint draws the emblem: its base line runs through (700, 950).
+        QCOMPARE(fenster->Zeichnung().Bild().pixelColor(qRound(700 / 15.0), 950 / 15),
+                 QColor(255, 0, 0));
     }
 
     void real_waits_take_their_time() {

@@ -1,0 +1,18 @@
+// The game for end-to-end tests that need a message other than the prompt: the main window
+// as the program opens it, but its game starts with a credit of 5, so that the first roll
+// with a chip on the board is refused with "Einsatz zu hoch".
+#include <QApplication>
+
+#include "frm_zarello.h"
+#include "schrift.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setFont(zarello::Schrift(8.25));
+    zarello::Spielstand stand;
+    zarello::frm_Zarello fenster(zarello::Spielumgebung{&stand, nullptr, {}});
+    stand.Kredit = 5;
+    fenster.Zentrieren();
+    fenster.show();
+    return app.exec();
+}

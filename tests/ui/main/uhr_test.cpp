@@ -1,0 +1,42 @@
+// The real clock of the animations: its wait hands pending events to their handlers at least
+// once, even when its time is already up, and ends at once when told to stop.
+#include <QElapsedTimer>
+#include <QTest>
+#include <QTimer>
+
+#include "uhr.h"
+
+using namespace zarello;
+
+class Uhr_Test : public QObject {
+    Q_OBJECT
+private slots:
+    void a_wait_past_its_limit_still_handles_events() {
+        Echte_Uhr uhr;
+        bool behandelt = false;
+        QTimer::singleShot(0, this, [&behandelt] { behandelt = true; });
+        QTest::qWait(20);  // the timer is due
+        behandelt = false;
+        QTimer::singleShot(0, this, [&behandelt] { behandelt = true; });
+        uhr.Warten(uhr.Jetzt() - 1.0, 0.1, [] { return false; });
+        QVERIFY(behandelt);
+    }
+
+    // A new game or the end of the program stops a long wait at once: a wait of 10 s that
+    // is told to stop after 20 ms returns well before its time.
+    void a_wait_told_to_stop_ends_at_once() {
+        Echte_Uhr uhr;
+        bool aufhoeren = false;
+        QTimer::singleShot(20, this, [&] {
+            aufhoeren = true;
+            uhr.Wecken();
+        });
+        QElapsedTimer gemessen;
+        gemessen.start();
+        uhr.Warten(uhr.Jetzt(), 10.0, [&aufhoeren] { return aufhoeren; });
+        QVERIFY2(gemessen.elapsed() < 5000, qPrintable(QString::number(gemessen.elapsed())));
+    }
+};
+
+QTEST_MAIN(Uhr_Test)
+#include "uhr_test.moc"
