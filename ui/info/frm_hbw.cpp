@@ -1,5 +1,6 @@
 #include "frm_hbw.h"
 
+#include <QAccessibleWidget>
 #include <QMenuBar>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -23,6 +24,8 @@ public:
         setFont(Schrift(8.25));
         setAttribute(Qt::WA_OpaquePaintEvent);  // every repaint clears the whole area itself
     }
+
+    const frm_hbw& Fenster() const { return fenster_; }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -50,7 +53,36 @@ private:
     const frm_hbw& fenster_;
 };
 
+// The printed text reaches screen readers as a label whose name is the text of the
+// window's language, line by line, as Qt's own labels show theirs.
+class Hbw_Zugang : public QAccessibleWidget {
+public:
+    Hbw_Zugang(QWidget* bereich, const frm_hbw& fenster)
+        : QAccessibleWidget(bereich, QAccessible::StaticText), fenster_(fenster) {}
+
+    QString text(QAccessible::Text art) const override {
+        if (art == QAccessible::Name) return Hbw_Text(fenster_.Sprache());
+        return QAccessibleWidget::text(art);
+    }
+
+private:
+    const frm_hbw& fenster_;
+};
+
+QAccessibleInterface* Hbw_Zugang_Erzeugen(const QString&, QObject* objekt) {
+    auto* bereich = dynamic_cast<Hbw_Druckbereich*>(objekt);
+    if (!bereich) return nullptr;
+    return new Hbw_Zugang(bereich, bereich->Fenster());
+}
+
 }  // namespace
+
+QString Hbw_Text(int sprache) {
+    QStringList zeilen = Hbw_Zeilen(sprache);
+    while (!zeilen.isEmpty() && zeilen.front().isEmpty()) zeilen.pop_front();
+    while (!zeilen.isEmpty() && zeilen.back().isEmpty()) zeilen.pop_back();
+    return zeilen.join(QLatin1Char('\n'));
+}
 
 QStringList Hbw_Zeilen(int sprache) {
     if (sprache == 1) {
@@ -134,6 +166,11 @@ QStringList Hbw_Zeilen(int sprache) {
 }
 
 frm_hbw::frm_hbw(QWidget* parent) : QWidget(parent) {
+    static const bool angemeldet = [] {
+        QAccessible::installFactory(Hbw_Zugang_Erzeugen);
+        return true;
+    }();
+    (void)angemeldet;
     Info_Fenster_Einrichten(*this, "frm_hbw", QStringLiteral("Hubrik'sche Würfel"));
 
     auto* menue = new QMenuBar(this);
@@ -161,6 +198,8 @@ frm_hbw::frm_hbw(QWidget* parent) : QWidget(parent) {
 void frm_hbw::Sprache_Waehlen(std::int16_t sprache) {
     sprache_ = sprache;
     druckbereich_->update();
+    QAccessibleEvent ereignis(druckbereich_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&ereignis);
 }
 
 }  // namespace zarello
