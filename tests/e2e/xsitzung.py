@@ -53,6 +53,7 @@ class X_Sitzung:
                                stderr=subprocess.DEVNULL)
         self._prozesse.append(bus)
         adresse = bus.stdout.readline().decode().strip()
+        bus.stdout.close()  # it prints nothing more
         if not adresse:
             raise RuntimeError("dbus-daemon did not start")
         self.umgebung["DBUS_SESSION_BUS_ADDRESS"] = adresse

@@ -8,15 +8,6 @@ namespace zarello {
 
 namespace {
 
-// Neither the notification nor its label paint anything: they exist for screen readers.
-class Stummes_Etikett : public QLabel {
-public:
-    using QLabel::QLabel;
-
-protected:
-    void paintEvent(QPaintEvent*) override {}
-};
-
 QAccessibleInterface* Ansage_Zugang(const QString& klasse, QObject* objekt) {
     if (klasse != QLatin1String("zarello::Ansage") || !objekt || !objekt->isWidgetType())
         return nullptr;

@@ -3,9 +3,19 @@
 #include <QString>
 #include <QWidget>
 
-class QLabel;
+#include <QLabel>
 
 namespace zarello {
+
+// A label that paints nothing: its text exists only for screen readers, which read a
+// label's text as its name.
+class Stummes_Etikett : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
 
 // Tells a screen reader something it should say at once, without moving the focus: the
 // outcome of a roll, a message of the game. Screen readers on AT-SPI read a notification

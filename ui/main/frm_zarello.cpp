@@ -39,7 +39,8 @@ frm_Zarello::frm_Zarello(Spielumgebung umgebung, QWidget* parent)
       st_(Steuerelemente_Anlegen(*hintergrund_)),
       anzeige_(st_, zeichnung_),
       wurf_(s_, anzeige_, st_, zeichnung_, umgebung.uhr ? *umgebung.uhr : *eigene_uhr_,
-            umgebung.wuerfel ? std::move(umgebung.wuerfel) : Programm_Wuerfel()) {
+            umgebung.wuerfel ? std::move(umgebung.wuerfel) : Programm_Wuerfel()),
+      vorlesen_(st_) {
     setObjectName(QStringLiteral("frm_Zarello"));
     setWindowTitle(QStringLiteral("Zarello"));
 
@@ -67,8 +68,10 @@ void frm_Zarello::Menue_Anlegen() {
     spiel->setObjectName(QStringLiteral("mnu_Spiel"));
     QAction* neu = spiel->addAction(QStringLiteral("&neu"), this, &frm_Zarello::Neu_Klick);
     neu->setObjectName(QStringLiteral("mnu_neu"));
+    neu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     QAction* ende = spiel->addAction(QStringLiteral("&beenden"), this, &QWidget::close);
     ende->setObjectName(QStringLiteral("mnu_exit"));
+    ende->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     struct Eintrag {
         const char* name;
@@ -84,6 +87,12 @@ void frm_Zarello::Menue_Anlegen() {
     for (const Eintrag& e : eintraege) {
         QAction* a = leiste->addAction(e.text);
         a->setObjectName(QString::fromLatin1(e.name));
+        if (e.zeigen == &Info_Fenster::Regeln_Zeigen) {
+            // A command on the bar itself shows no shortcut beside its caption; screen
+            // readers read it from the action, and its tooltip names it.
+            a->setShortcut(QKeySequence(Qt::Key_F1));
+            a->setToolTip(tr("Regeln (F1)"));
+        }
         connect(a, &QAction::triggered, this, [this, f = e.zeigen] { (infos_.*f)(); });
     }
 }
@@ -95,13 +104,16 @@ void frm_Zarello::Verbinden() {
         Feld_Knopf* knopf = st_.cmd_Feld[k];
         knopf->Tipp_Quelle([this](Feldindex i) { return Feld_Tipp(i, s_.Satz[i]); });
         connect(knopf, &QPushButton::clicked, this, [this, k] { Feld_Klick(k); });
-        connect(knopf, &Farb_Knopf::rechtsGedrueckt, this, [this, k] { Feld_Rechts(k); });
+        connect(knopf, &Feld_Knopf::zuruecknehmenGewuenscht, this, [this, k] { Feld_Rechts(k); });
         connect(knopf, &Feld_Knopf::nachbarGewuenscht, this,
                 [this](Feldindex n) { st_.cmd_Feld[n]->setFocus(Qt::OtherFocusReason); });
     }
-    connect(&wurf_, &Wurf_Ablauf::abgerechnet, this, [this](const Spielstand&, Ergebnis e) {
+    connect(&wurf_, &Wurf_Ablauf::abgerechnet, this, [this](const Spielstand& vor, Ergebnis e) {
+        vorlesen_.Wurf_Abgerechnet(vor, e);
         if (e == Ergebnis::Bank_Gesprengt) emit neuesSpiel();
     });
+    anzeige_.Bei_Meldung(
+        [this](const std::string& text) { vorlesen_.Meldung(text, wurf_.Laeuft()); });
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { wurf_.Beenden(); });
 }
 
@@ -138,6 +150,7 @@ void frm_Zarello::Loesch_Klick() {
 void frm_Zarello::Neu_Klick() {
     wurf_.Abbrechen();
     Neues_Spiel(s_, anzeige_);
+    vorlesen_.Neues_Spiel_Begonnen();
     emit neuesSpiel();
 }
 

@@ -8,6 +8,7 @@
 #include "spielstand.h"
 #include "steuerelemente.h"
 #include "uhr.h"
+#include "vorlesen.h"
 #include "wuerfel.h"
 #include "wurf_ablauf.h"
 #include "zeichenflaeche.h"
@@ -70,6 +71,7 @@ private:
     Steuerelemente st_;
     Fenster_Anzeige anzeige_;
     Wurf_Ablauf wurf_;
+    Vorlesen vorlesen_;
     Info_Fenster infos_;
 
     bool expose_beobachtet_ = false;

@@ -8,6 +8,7 @@
 
 #include "brett.h"
 #include "farb_knopf.h"
+#include "farben.h"
 #include "feld_knopf.h"
 #include "twips.h"
 
