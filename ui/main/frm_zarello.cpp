@@ -89,9 +89,8 @@ void frm_Zarello::Menue_Anlegen() {
         a->setObjectName(QString::fromLatin1(e.name));
         if (e.zeigen == &Info_Fenster::Regeln_Zeigen) {
             // A command on the bar itself shows no shortcut beside its caption; screen
-            // readers read it from the action, and its tooltip names it.
+            // readers read it from the action as its key binding.
             a->setShortcut(QKeySequence(Qt::Key_F1));
-            a->setToolTip(tr("Regeln (F1)"));
         }
         connect(a, &QAction::triggered, this, [this, f = e.zeigen] { (infos_.*f)(); });
     }

@@ -1,6 +1,7 @@
 #include "steuerelemente.h"
 
 #include <QCoreApplication>
+#include <QPainter>
 #include <vector>
 
 #include "ansage.h"
@@ -49,9 +50,25 @@ QLabel* Etikett_Anlegen(QWidget& h, const char* name, QRect r, Farbe hinten, Far
     return l;
 }
 
+// A text box of the board window. The style's own focus frame hardly shows on the grey
+// money boxes, so a box with the focus carries the board's focus mark along its edge.
+class Textfeld : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QLineEdit::paintEvent(e);
+        if (hasFocus()) {
+            QPainter p(this);
+            Fokus_Rahmen_Zeichnen(p, rect());
+        }
+    }
+};
+
 QLineEdit* Textfeld_Anlegen(QWidget& h, const char* name, QRect r, Farbe hinten,
                             Qt::Alignment ausrichtung) {
-    auto* t = new QLineEdit(&h);
+    auto* t = new Textfeld(&h);
     t->setObjectName(QString::fromLatin1(name));
     t->setGeometry(r);
     t->setAlignment(ausrichtung | Qt::AlignVCenter);

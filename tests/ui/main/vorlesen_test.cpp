@@ -126,6 +126,24 @@ private slots:
         }
     }
 
+    // The focus mark shows on the text boxes too, also on the grey money boxes.
+    void text_boxes_show_the_focus() {
+        fenster->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenster));
+        for (const char* name : {"txt_Einsatz", "txt_Wurf_1_1", "txt_Spiel_Nr"}) {
+            auto* box = fenster->findChild<QLineEdit*>(name);
+            Knopf(0)->setFocus();
+            const QImage ohne = box->grab().toImage();
+            box->setFocus();
+            const QImage mit = box->grab().toImage();
+            const int mitte = mit.width() / 2;
+            QCOMPARE(mit.pixelColor(mitte, 0), QColor(Qt::black));
+            QCOMPARE(mit.pixelColor(mitte, 1), QColor(Qt::white));
+            QCOMPARE(mit.pixelColor(0, mit.height() / 2), QColor(Qt::black));
+            QVERIFY2(ohne.pixelColor(mitte, 0) != QColor(Qt::black), name);
+        }
+    }
+
     void the_menu_has_the_usual_shortcuts() {
         QCOMPARE(Menue("mnu_neu")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
         QCOMPARE(Menue("mnu_exit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
