@@ -58,6 +58,11 @@ class X_Sitzung:
             raise RuntimeError("dbus-daemon did not start")
         self.umgebung["DBUS_SESSION_BUS_ADDRESS"] = adresse
         self.umgebung["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        # Qt's bridge leaks a key event copy when a key quits the program (see
+        # tests/lsan.supp); Qt has no frame pointers, so only the slow unwinder gives the
+        # stacks by which that leak is suppressed.
+        if "ASAN_OPTIONS" in self.umgebung:
+            self.umgebung["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
         self.starten(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately", "--a11y=1"],
                      ausgabe=subprocess.DEVNULL)
 
