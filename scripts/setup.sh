@@ -12,6 +12,7 @@ packages=(
   desktop-file-utils appstream
   clang-format ccache
   file binutils dpkg-dev
+  dbus at-spi2-core python3-gi gir1.2-atspi-2.0  # the screen reader's view in end-to-end tests
 )
 
 missing=()

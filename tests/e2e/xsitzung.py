@@ -1,8 +1,9 @@
 """A real X session for end-to-end tests of the game.
 
 Starts Xvfb on a free display (chosen by the server itself with -displayfd), optionally a
-window manager, and offers real input through XTest (xdotool) and the screen's pixels
-read back with ImageMagick's `import`. Everything it starts ends with the session.
+window manager and a private session bus with the accessibility bus (AT-SPI) on it, and
+offers real input through XTest (xdotool) and the screen's pixels read back with
+ImageMagick's `import`. Everything it starts ends with the session.
 """
 
 import os
@@ -13,7 +14,8 @@ import time
 
 
 class X_Sitzung:
-    def __init__(self, groesse="1280x1024", fenstermanager=False, tiefe=24):
+    def __init__(self, groesse="1280x1024", fenstermanager=False, tiefe=24,
+                 barrierefrei=False):
         self._prozesse = []
         self._ordner = tempfile.mkdtemp(prefix="zarello-x-")
         lesen, schreiben = os.pipe()
@@ -39,6 +41,30 @@ class X_Sitzung:
         if fenstermanager:
             self.starten(["openbox", "--sm-disable"], ausgabe=subprocess.DEVNULL)
             self.warten_bis(lambda: self._wm_laeuft(), 10, "openbox did not start")
+        if barrierefrei:
+            self._barrierefrei_starten()
+
+    def _barrierefrei_starten(self):
+        """A session bus of its own with the AT-SPI bus launcher on it, accessibility
+        switched on; programs started later find both through the environment. The
+        accessibility bus and its registry are started by the launcher on demand."""
+        bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address"],
+                               env=self.umgebung, stdout=subprocess.PIPE,
+                               stderr=subprocess.DEVNULL)
+        self._prozesse.append(bus)
+        adresse = bus.stdout.readline().decode().strip()
+        bus.stdout.close()  # it prints nothing more
+        if not adresse:
+            raise RuntimeError("dbus-daemon did not start")
+        self.umgebung["DBUS_SESSION_BUS_ADDRESS"] = adresse
+        self.umgebung["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+        # Qt's bridge leaks a key event copy when a key quits the program (see
+        # tests/lsan.supp); Qt has no frame pointers, so only the slow unwinder gives the
+        # stacks by which that leak is suppressed.
+        if "ASAN_OPTIONS" in self.umgebung:
+            self.umgebung["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
+        self.starten(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately", "--a11y=1"],
+                     ausgabe=subprocess.DEVNULL)
 
     # ----- processes -----
 

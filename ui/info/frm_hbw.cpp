@@ -1,5 +1,6 @@
 #include "frm_hbw.h"
 
+#include <QAccessibleWidget>
 #include <QMenuBar>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -13,7 +14,7 @@ namespace zarello {
 namespace {
 
 constexpr Farbe Hbw_Hintergrund = RGB(128, 255, 128);
-constexpr Farbe Hbw_Text = RGB(0, 0, 0);
+constexpr Farbe Hbw_Schriftfarbe = RGB(0, 0, 0);
 
 // The client area: clears itself and prints the lines of the window's language.
 // Each line starts five average letter widths in from the left edge; what does not fit is
@@ -25,12 +26,14 @@ public:
         setAttribute(Qt::WA_OpaquePaintEvent);  // every repaint clears the whole area itself
     }
 
+    const frm_hbw& Fenster() const { return fenster_; }
+
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter maler(this);
         maler.fillRect(rect(), Qt_Farbe(Hbw_Hintergrund));
         // The background is fixed, and so is the text: black, whatever the system's theme.
-        maler.setPen(Qt_Farbe(Hbw_Text));
+        maler.setPen(Qt_Farbe(Hbw_Schriftfarbe));
         const QFontMetrics metrik = fontMetrics();
         const int einzug = 5 * Mittlere_Breite(metrik);
         int oben = 0;
@@ -52,7 +55,36 @@ private:
     const frm_hbw& fenster_;
 };
 
+// The printed text reaches screen readers as a label whose name is the text of the
+// window's language, line by line, as Qt's own labels show theirs.
+class Hbw_Zugang : public QAccessibleWidget {
+public:
+    Hbw_Zugang(QWidget* bereich, const frm_hbw& fenster)
+        : QAccessibleWidget(bereich, QAccessible::StaticText), fenster_(fenster) {}
+
+    QString text(QAccessible::Text art) const override {
+        if (art == QAccessible::Name) return Hbw_Text(fenster_.Sprache());
+        return QAccessibleWidget::text(art);
+    }
+
+private:
+    const frm_hbw& fenster_;
+};
+
+QAccessibleInterface* Hbw_Zugang_Erzeugen(const QString&, QObject* objekt) {
+    auto* bereich = dynamic_cast<Hbw_Druckbereich*>(objekt);
+    if (!bereich) return nullptr;
+    return new Hbw_Zugang(bereich, bereich->Fenster());
+}
+
 }  // namespace
+
+QString Hbw_Text(int sprache) {
+    QStringList zeilen = Hbw_Zeilen(sprache);
+    while (!zeilen.isEmpty() && zeilen.front().isEmpty()) zeilen.pop_front();
+    while (!zeilen.isEmpty() && zeilen.back().isEmpty()) zeilen.pop_back();
+    return zeilen.join(QLatin1Char('\n'));
+}
 
 QStringList Hbw_Zeilen(int sprache) {
     if (sprache == 1) {
@@ -136,6 +168,11 @@ QStringList Hbw_Zeilen(int sprache) {
 }
 
 frm_hbw::frm_hbw(QWidget* parent) : QWidget(parent) {
+    static const bool angemeldet = [] {
+        QAccessible::installFactory(Hbw_Zugang_Erzeugen);
+        return true;
+    }();
+    (void)angemeldet;
     Info_Fenster_Einrichten(*this, "frm_hbw", QStringLiteral("Hubrik'sche Würfel"));
 
     auto* menue = new QMenuBar(this);
@@ -163,6 +200,8 @@ frm_hbw::frm_hbw(QWidget* parent) : QWidget(parent) {
 void frm_hbw::Sprache_Waehlen(std::int16_t sprache) {
     sprache_ = sprache;
     druckbereich_->update();
+    QAccessibleEvent ereignis(druckbereich_, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&ereignis);
 }
 
 }  // namespace zarello

@@ -10,6 +10,8 @@ namespace zarello {
 // The lines printed in the dice window: 1 German, otherwise English. An empty string is
 // an empty line.
 QStringList Hbw_Zeilen(int sprache);
+// The same lines as one text for screen readers, without the empty lines at either end.
+QString Hbw_Text(int sprache);
 
 // The dice information window: a menu bar to choose the language and, below it, the
 // description of the dice printed line by line on the window's background.

@@ -83,6 +83,7 @@ protected:
         case Qt::Key_Up:
         case Qt::Key_Right:
         case Qt::Key_Down: QPlainTextEdit::keyPressEvent(ereignis); break;
+        case Qt::Key_Escape: ereignis->ignore(); break;  // the window closes
         default: ereignis->accept(); break;
         }
     }
@@ -103,6 +104,7 @@ frm_Regeln::frm_Regeln(QWidget* parent) : QWidget(parent), txt_Regeln_(new Regel
     Info_Fenster_Einrichten(*this, "frm_Regeln", QStringLiteral("Regeln"));
     setFixedSize(Groesse(6660, 4995));
     txt_Regeln_->setObjectName(QStringLiteral("txt_Regeln"));
+    txt_Regeln_->setAccessibleName(tr("Spielregeln"));
     txt_Regeln_->setFont(Schrift(8.25));
     txt_Regeln_->setGeometry(Rechteck(120, 120, 6375, 4695));
 }

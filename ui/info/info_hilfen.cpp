@@ -1,8 +1,11 @@
 #include "info_hilfen.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QKeySequence>
 #include <QPalette>
+#include <QShortcut>
 #include <algorithm>
 #include <cmath>
 
@@ -32,14 +35,35 @@ qreal Sperrung(const QFont& schrift, const QString& text, int breite) {
     return std::floor((ziel - jetzt) / zeichen * 64) / 64;
 }
 
+// Marks a window as an information window for the accessibility factory below.
+constexpr const char* Info_Merkmal = "zarello_info_fenster";
+
+// A plain top-level widget reaches screen readers as a "filler"; an information window is
+// a dialog beside the main window, with its caption as its name. Screen readers read the
+// labels of a dialog when it becomes active.
+QAccessibleInterface* Info_Zugang(const QString&, QObject* objekt) {
+    if (!objekt || !objekt->isWidgetType() || !objekt->property(Info_Merkmal).toBool())
+        return nullptr;
+    return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::Dialog);
+}
+
 }  // namespace
 
 void Info_Fenster_Einrichten(QWidget& fenster, const char* name, const QString& titel) {
+    static const bool angemeldet = [] {
+        QAccessible::installFactory(Info_Zugang);
+        return true;
+    }();
+    (void)angemeldet;
+    fenster.setProperty(Info_Merkmal, true);
     fenster.setObjectName(QString::fromLatin1(name));
     fenster.setWindowTitle(titel);
     fenster.setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                            Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint);
     fenster.setAttribute(Qt::WA_DeleteOnClose);
+    // Escape closes the window, as its close box does, wherever in it the focus is.
+    auto* schliessen = new QShortcut(QKeySequence(Qt::Key_Escape), &fenster);
+    QObject::connect(schliessen, &QShortcut::activated, &fenster, &QWidget::close);
 }
 
 QLabel* Beschriftung(QWidget& fenster, const char* name, const QRect& ort, const QString& text,

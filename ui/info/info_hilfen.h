@@ -15,7 +15,8 @@
 namespace zarello {
 
 // Makes `fenster` a fixed-size top-level window with a caption and a close box but no
-// minimise or maximise button. The system places it; closing it destroys it.
+// minimise or maximise button. The system places it; closing it (close box or Escape)
+// destroys it. Screen readers see it as a dialog named by its caption.
 void Info_Fenster_Einrichten(QWidget& fenster, const char* name, const QString& titel);
 
 // Gives `w` a fixed background colour and, with it, a fixed black text colour (the default

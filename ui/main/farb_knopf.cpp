@@ -8,9 +8,40 @@
 
 namespace zarello {
 
+void Fokus_Rahmen_Zeichnen(QPainter& p, const QRect& r) {
+    // Two rings, black outside and white inside: every colour contrasts at least 4.5:1 with
+    // one of them, so the mark shows on every field colour and on the flashing colours.
+    // Filled strips rather than lines, so the rings stay whole at fractional scales.
+    const auto ring = [&p](const QRect& a, const QColor& farbe) {
+        p.fillRect(QRect(a.left(), a.top(), a.width(), 1), farbe);
+        p.fillRect(QRect(a.left(), a.bottom(), a.width(), 1), farbe);
+        p.fillRect(QRect(a.left(), a.top() + 1, 1, a.height() - 2), farbe);
+        p.fillRect(QRect(a.right(), a.top() + 1, 1, a.height() - 2), farbe);
+    };
+    ring(r, Qt::black);
+    ring(r.adjusted(1, 1, -1, -1), Qt::white);
+}
+
 Eingabe_Knopf::Eingabe_Knopf(QWidget* parent) : QPushButton(parent) { setAutoDefault(false); }
 
+void Eingabe_Knopf::paintEvent(QPaintEvent* event) {
+    QPushButton::paintEvent(event);
+    // The style marks the focus only after keyboard navigation; the focus also moves here
+    // after a click on a field, so it is marked whenever the button has it.
+    if (hasFocus()) {
+        QPainter p(this);
+        Fokus_Rahmen_Zeichnen(p, rect().adjusted(4, 4, -4, -4));
+    }
+}
+
 void Eingabe_Knopf::keyPressEvent(QKeyEvent* event) {
+    // Space with Shift, Ctrl, Alt or Meta is not a click: a player holding a modifier
+    // for something else must not place a chip by accident.
+    if (event->key() == Qt::Key_Space &&
+        (event->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier))) {
+        event->ignore();
+        return;
+    }
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
         event->modifiers() == Qt::NoModifier) {
         event->accept();
@@ -68,11 +99,7 @@ void Farb_Knopf::paintEvent(QPaintEvent*) {
     p.setFont(font());
     p.drawText(innen, Qt::AlignCenter | Qt::TextSingleLine, text());
 
-    if (hasFocus()) {
-        QPen punkte(Qt::black, 1, Qt::DotLine);
-        p.setPen(punkte);
-        p.drawRect(r.adjusted(3, 3, -4, -4));
-    }
+    if (hasFocus()) Fokus_Rahmen_Zeichnen(p, r.adjusted(2, 2, -2, -2));
 }
 
 void Farb_Knopf::mousePressEvent(QMouseEvent* event) {

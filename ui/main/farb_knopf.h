@@ -3,16 +3,24 @@
 #include <QColor>
 #include <QPushButton>
 
+class QPainter;
+
 namespace zarello {
 
+// The focus mark of the board window's buttons: a black ring with a white ring inside it,
+// both one pixel wide, along the inside of `r`.
+void Fokus_Rahmen_Zeichnen(QPainter& p, const QRect& r);
+
 // A push button that Enter clicks as well as Space, as on the game's original platform:
-// with the focus on a field, Space or Enter places a chip at once.
+// with the focus on a field, Space or Enter places a chip at once. Space with a modifier
+// does nothing. The focus is marked however it came to the button.
 class Eingabe_Knopf : public QPushButton {
     Q_OBJECT
 public:
     explicit Eingabe_Knopf(QWidget* parent = nullptr);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 };
 

@@ -1,12 +1,18 @@
 #include "fenster_anzeige.h"
 
-#include <QAccessible>
+#include <QCoreApplication>
+#include <QStringList>
 
 #include "brett.h"
 #include "feld_knopf.h"
 #include "zeichnungen.h"
 
 namespace zarello {
+
+Fenster_Anzeige::Fenster_Anzeige(const Steuerelemente& st, Zeichenflaeche& zeichnung)
+    : st_(st), zeichnung_(zeichnung) {
+    Diagramm_Text();
+}
 
 void Fenster_Anzeige::Kredit_Text(const std::string& t) {
     st_.txt_Kredit->setText(QString::fromStdString(t));
@@ -31,13 +37,12 @@ void Fenster_Anzeige::Feld_Text(Feldindex k, const std::string& t) {
                                  .arg(Spalte(k))
                                  .arg(Reihe(k))
                                  .arg(text.isEmpty() ? QStringLiteral("0") : text));
+    knopf->Beschreibung_Erneuern();
 }
 
 void Fenster_Anzeige::Meldung(const std::string& t) {
-    st_.lbl_oben->setText(QString::fromStdString(t));
-    // Screen readers read the message when it changes.
-    QAccessibleEvent ereignis(st_.lbl_oben, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&ereignis);
+    Etikett_Text(*st_.lbl_oben, Name_Meldung(), QString::fromStdString(t));
+    if (bei_meldung_) bei_meldung_(t);
 }
 
 void Fenster_Anzeige::Verlauf_Text(int reihe, int wuerfel, const std::string& t) {
@@ -49,11 +54,38 @@ void Fenster_Anzeige::Verlauf_Farbe(int reihe, int wuerfel, Farbe farbe) {
 }
 
 void Fenster_Anzeige::Skala_Text(const std::string& t) {
-    st_.lbl_scala->setText(QString::fromStdString(t));
+    Etikett_Text(*st_.lbl_scala, Name_Skala(), QString::fromStdString(t));
 }
 void Fenster_Anzeige::Achsen_Zeichnen() { zarello::Achsen_Zeichnen(zeichnung_); }
-void Fenster_Anzeige::Balken_Zeichnen(int n, int h) { zarello::Balken_Zeichnen(zeichnung_, n, h); }
-void Fenster_Anzeige::Balken_Loeschen(int n, int h) { zarello::Balken_Loeschen(zeichnung_, n, h); }
-void Fenster_Anzeige::Alle_Balken_Loeschen() { zarello::Alle_Balken_Loeschen(zeichnung_); }
+
+void Fenster_Anzeige::Balken_Zeichnen(int n, int h) {
+    zarello::Balken_Zeichnen(zeichnung_, n, h);
+    balken_[n] = h;
+    Diagramm_Text();
+}
+void Fenster_Anzeige::Balken_Loeschen(int n, int h) {
+    zarello::Balken_Loeschen(zeichnung_, n, h);
+    balken_[n] = 0;
+    Diagramm_Text();
+}
+void Fenster_Anzeige::Alle_Balken_Loeschen() {
+    zarello::Alle_Balken_Loeschen(zeichnung_);
+    balken_.fill(0);
+    Diagramm_Text();
+}
+
+// The chart for screen readers: how high each number's bar stands, that is how often the
+// number has come up since its bar last started anew.
+void Fenster_Anzeige::Diagramm_Text() {
+    QStringList zahlen;
+    for (int n = 1; n <= 9; ++n) {
+        zahlen << QCoreApplication::translate("zarello::Fenster_Anzeige", "%1 kam %2-mal")
+                      .arg(n)
+                      .arg(balken_[n]);
+    }
+    st_.diagramm_text->setText(
+        QCoreApplication::translate("zarello::Fenster_Anzeige", "Häufigkeit der Zahlen: %1")
+            .arg(zahlen.join(QStringLiteral(", "))));
+}
 
 }  // namespace zarello

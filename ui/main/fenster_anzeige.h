@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <functional>
+#include <string>
+
 #include "anzeige.h"
 #include "steuerelemente.h"
 #include "zeichenflaeche.h"
@@ -10,8 +14,12 @@ namespace zarello {
 // its drawing surface.
 class Fenster_Anzeige : public Anzeige {
 public:
-    Fenster_Anzeige(const Steuerelemente& st, Zeichenflaeche& zeichnung)
-        : st_(st), zeichnung_(zeichnung) {}
+    Fenster_Anzeige(const Steuerelemente& st, Zeichenflaeche& zeichnung);
+
+    // Told of every message the game shows, as the game words it.
+    void Bei_Meldung(std::function<void(const std::string&)> melden) {
+        bei_meldung_ = std::move(melden);
+    }
 
     void Kredit_Text(const std::string& text) override;
     void Gewinn_Text(const std::string& text) override;
@@ -28,8 +36,12 @@ public:
     void Alle_Balken_Loeschen() override;
 
 private:
+    void Diagramm_Text();
+
     const Steuerelemente& st_;
     Zeichenflaeche& zeichnung_;
+    std::function<void(const std::string&)> bei_meldung_;
+    std::array<int, 10> balken_{};  // height of each number's bar, 1 to 9, as drawn
 };
 
 }  // namespace zarello

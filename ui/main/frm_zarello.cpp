@@ -41,7 +41,8 @@ frm_Zarello::frm_Zarello(Spielumgebung umgebung, QWidget* parent)
       st_(Steuerelemente_Anlegen(*hintergrund_)),
       anzeige_(st_, zeichnung_),
       wurf_(s_, anzeige_, st_, zeichnung_, umgebung.uhr ? *umgebung.uhr : *eigene_uhr_,
-            umgebung.wuerfel ? std::move(umgebung.wuerfel) : Programm_Wuerfel()) {
+            umgebung.wuerfel ? std::move(umgebung.wuerfel) : Programm_Wuerfel()),
+      vorlesen_(st_) {
     setObjectName(QStringLiteral("frm_Zarello"));
     setWindowTitle(QStringLiteral("Zarello"));
 
@@ -69,8 +70,10 @@ void frm_Zarello::Menue_Anlegen() {
     spiel->setObjectName(QStringLiteral("mnu_Spiel"));
     QAction* neu = spiel->addAction(QStringLiteral("&neu"), this, &frm_Zarello::Neu_Klick);
     neu->setObjectName(QStringLiteral("mnu_neu"));
+    neu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     QAction* ende = spiel->addAction(QStringLiteral("&beenden"), this, &QWidget::close);
     ende->setObjectName(QStringLiteral("mnu_exit"));
+    ende->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     struct Eintrag {
         const char* name;
@@ -87,6 +90,11 @@ void frm_Zarello::Menue_Anlegen() {
     for (const Eintrag& e : eintraege) {
         QAction* a = leiste->addAction(e.text);
         a->setObjectName(QString::fromLatin1(e.name));
+        if (e.zeigen == &Info_Fenster::Regeln_Zeigen) {
+            // A command on the bar itself shows no shortcut beside its caption; screen
+            // readers read it from the action as its key binding.
+            a->setShortcut(QKeySequence(Qt::Key_F1));
+        }
         connect(a, &QAction::triggered, this, [this, f = e.zeigen] { (infos_.*f)(); });
     }
 }
@@ -99,7 +107,7 @@ void frm_Zarello::Verbinden() {
         knopf->Tipp_Quelle([this](Feldindex i) { return Feld_Tipp(i, s_.Satz[i], s_.Jeton); });
         knopf->Tipp_Ort(hintergrund_->findChild<QWidget*>(QStringLiteral("Shape1")), &tipp_spur_);
         connect(knopf, &QPushButton::clicked, this, [this, k] { Feld_Klick(k); });
-        connect(knopf, &Farb_Knopf::rechtsGedrueckt, this, [this, k] { Feld_Rechts(k); });
+        connect(knopf, &Feld_Knopf::zuruecknehmenGewuenscht, this, [this, k] { Feld_Rechts(k); });
         connect(knopf, &Feld_Knopf::nachbarGewuenscht, this,
                 [this](Feldindex n) { st_.cmd_Feld[n]->setFocus(Qt::OtherFocusReason); });
     }
@@ -107,9 +115,12 @@ void frm_Zarello::Verbinden() {
     // ended, not to the new one that follows.
     connect(&wurf_, &Wurf_Ablauf::abgerechnet, &infos_.Buch(), &Bilanz_Buch::Wurf);
     connect(this, &frm_Zarello::neuesSpiel, &infos_.Buch(), &Bilanz_Buch::Neues_Spiel);
-    connect(&wurf_, &Wurf_Ablauf::abgerechnet, this, [this](const Spielstand&, Ergebnis e) {
+    connect(&wurf_, &Wurf_Ablauf::abgerechnet, this, [this](const Spielstand& vor, Ergebnis e) {
+        vorlesen_.Wurf_Abgerechnet(vor, e);
         if (e == Ergebnis::Bank_Gesprengt) emit neuesSpiel();
     });
+    anzeige_.Bei_Meldung(
+        [this](const std::string& text) { vorlesen_.Meldung(text, wurf_.Laeuft()); });
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { wurf_.Beenden(); });
 }
 
@@ -146,6 +157,7 @@ void frm_Zarello::Loesch_Klick() {
 void frm_Zarello::Neu_Klick() {
     wurf_.Abbrechen();
     Neues_Spiel(s_, anzeige_);
+    vorlesen_.Neues_Spiel_Begonnen();
     emit neuesSpiel();
 }
 

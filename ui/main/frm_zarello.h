@@ -9,6 +9,7 @@
 #include "spielstand.h"
 #include "steuerelemente.h"
 #include "uhr.h"
+#include "vorlesen.h"
 #include "wuerfel.h"
 #include "wurf_ablauf.h"
 #include "zeichenflaeche.h"
@@ -72,6 +73,7 @@ private:
     Steuerelemente st_;
     Fenster_Anzeige anzeige_;
     Wurf_Ablauf wurf_;
+    Vorlesen vorlesen_;
     Info_Fenster infos_;
     Tipp_Spur tipp_spur_;
 

@@ -1,7 +1,10 @@
 #include "steuerelemente.h"
 
+#include <QCoreApplication>
+#include <QPainter>
 #include <vector>
 
+#include "ansage.h"
 #include "brett.h"
 #include "farb_knopf.h"
 #include "farben.h"
@@ -11,6 +14,12 @@
 #include "twips.h"
 
 namespace zarello {
+
+void Etikett_Text(QLabel& l, const QString& wofuer, const QString& text) {
+    l.setText(text);
+    const QString name = text.isEmpty() ? wofuer : wofuer + QStringLiteral(": ") + text;
+    if (l.accessibleName() != name) l.setAccessibleName(name);
+}
 
 void Etikett_Farben(QLabel& l, Farbe hintergrund, Farbe text) {
     QPalette pal = l.palette();
@@ -41,9 +50,25 @@ QLabel* Etikett_Anlegen(QWidget& h, const char* name, QRect r, Farbe hinten, Far
     return l;
 }
 
+// A text box of the board window. The style's own focus frame hardly shows on the grey
+// money boxes, so a box with the focus carries the board's focus mark along its edge.
+class Textfeld : public QLineEdit {
+public:
+    using QLineEdit::QLineEdit;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        QLineEdit::paintEvent(e);
+        if (hasFocus()) {
+            QPainter p(this);
+            Fokus_Rahmen_Zeichnen(p, rect());
+        }
+    }
+};
+
 QLineEdit* Textfeld_Anlegen(QWidget& h, const char* name, QRect r, Farbe hinten,
                             Qt::Alignment ausrichtung) {
-    auto* t = new QLineEdit(&h);
+    auto* t = new Textfeld(&h);
     t->setObjectName(QString::fromLatin1(name));
     t->setGeometry(r);
     t->setAlignment(ausrichtung | Qt::AlignVCenter);
@@ -71,6 +96,12 @@ void Tab_Reihenfolge(const Steuerelemente& s) {
 
 }  // namespace
 
+QString Name_Meldung() { return QCoreApplication::translate("zarello::Steuerelemente", "Meldung"); }
+QString Name_Skala() { return QCoreApplication::translate("zarello::Steuerelemente", "Skala"); }
+QString Name_Wuerfel(int w) {
+    return QCoreApplication::translate("zarello::Steuerelemente", "Würfel %1").arg(w);
+}
+
 Steuerelemente Steuerelemente_Anlegen(QWidget& h) {
     Steuerelemente s;
 
@@ -78,9 +109,12 @@ Steuerelemente Steuerelemente_Anlegen(QWidget& h) {
     quadrat->setObjectName(QStringLiteral("Shape1"));
     quadrat->setGeometry(Rechteck(2040, 360, 5415, 5415));
 
+    // The announcer lies under the message label, which hides it.
+    s.ansage = new Ansage(&h);
+    s.ansage->move(Rechteck(7800, 360, 1335, 495).topLeft());
     s.lbl_oben = Etikett_Anlegen(h, "lbl_oben", Rechteck(7800, 360, 1335, 495), Fensterfarbe,
                                  RGB(255, 0, 0), Qt::AlignLeft);
-    s.lbl_oben->setAccessibleName(QStringLiteral("Meldung"));
+    s.lbl_oben->setAccessibleName(Name_Meldung());
     s.lbl_oben->setAccessibleDescription(QStringLiteral("Meldungen des Spiels"));
     s.txt_Spiel_Nr = Textfeld_Anlegen(h, "txt_Spiel_Nr", Rechteck(7800, 1050, 1335, 285),
                                       RGB(255, 255, 255), Qt::AlignRight);
@@ -142,11 +176,17 @@ Steuerelemente Steuerelemente_Anlegen(QWidget& h) {
             Etikett_Anlegen(h, name.constData(), Rechteck(240 + 480 * (w - 1), 6120, 375, 375),
                             Fensterfarbe, wert_farbe[w], Qt::AlignHCenter);
         s.lbl_w[w]->setFont(ziffern);
-        s.lbl_w[w]->setAccessibleName(QStringLiteral("Würfel %1").arg(w));
+        s.lbl_w[w]->setAccessibleName(Name_Wuerfel(w));
     }
     s.lbl_scala = Etikett_Anlegen(h, "lbl_scala", Rechteck(240, 5640, 1335, 255), Fensterfarbe,
                                   RGB(255, 255, 0), Qt::AlignLeft);
-    s.lbl_scala->setAccessibleName(QStringLiteral("Skala"));
+    s.lbl_scala->setAccessibleName(Name_Skala());
+    // The chart is drawn on the background; its bars as text lie over it, transparent.
+    s.diagramm_text = new Stummes_Etikett(&h);
+    s.diagramm_text->setObjectName(QStringLiteral("Diagramm_Text"));
+    s.diagramm_text->setGeometry(Rechteck(240, 1360, 1260, 4140));
+    s.diagramm_text->setAttribute(Qt::WA_TransparentForMouseEvents);
+    s.diagramm_text->setTextFormat(Qt::PlainText);
 
     for (Feldindex k = 0; k < Anzahl_Felder; ++k) {
         auto* knopf = new Feld_Knopf(k, &h);
@@ -155,8 +195,6 @@ Steuerelemente Steuerelemente_Anlegen(QWidget& h) {
             Rechteck(2160 + 600 * (Spalte(k) - 1), 5280 - 600 * (Reihe(k) - 1), 375, 375));
         knopf->Hintergrund_Setzen(Qt_Farbe(Feld_Farbe(k)));
         knopf->setAccessibleName(Feld_Name(k));
-        knopf->setAccessibleDescription(
-            QStringLiteral("Linke Maustaste setzt einen Jeton, rechte nimmt einen zurück"));
         s.cmd_Feld[k] = knopf;
     }
 

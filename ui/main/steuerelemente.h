@@ -9,6 +9,7 @@
 
 namespace zarello {
 
+class Ansage;
 class Farb_Knopf;
 class Feld_Knopf;
 
@@ -25,11 +26,23 @@ struct Steuerelemente {
     QLabel* lbl_scala = nullptr;
     std::array<Feld_Knopf*, 81> cmd_Feld{};
     std::array<std::array<QLineEdit*, 4>, 13> txt_Wurf{};  // [1..12][1..3]
+    // For screen readers only, nothing on screen: what they announce, and the chart as text.
+    Ansage* ansage = nullptr;
+    QLabel* diagramm_text = nullptr;
 };
 
 // Places every control of the board window on `flaeche` (the client area), at its place,
 // size, colours and font, and sets the order of the Tab key.
 Steuerelemente Steuerelemente_Anlegen(QWidget& flaeche);
+
+// The text of a label and its accessible name: what the label is for, then its text, so
+// that a screen reader reads both ("Würfel 1: 5").
+void Etikett_Text(QLabel& l, const QString& wofuer, const QString& text);
+
+// What the message label, the scale label and the value label of die w are for.
+QString Name_Meldung();
+QString Name_Skala();
+QString Name_Wuerfel(int w);
 
 // Text and background colour of a label.
 void Etikett_Farben(QLabel& l, Farbe hintergrund, Farbe text);

@@ -89,7 +89,7 @@ void Wurf_Ablauf::Wurf_Runde() {
         Wuerfel_Zeichnen(zeichnung_, s_.Wurf[w], Wuerfel_X[w], Wuerfel_Y, Wuerfelfarbe[w]);
     for (int w = 1; w <= 3; ++w) {
         Etikett_Farben(*st_.lbl_w[w], Fensterfarbe, Wuerfelfarbe[w]);
-        st_.lbl_w[w]->setText(QString::number(s_.Wurf[w]));
+        Etikett_Text(*st_.lbl_w[w], Name_Wuerfel(w), QString::number(s_.Wurf[w]));
     }
     s_.Wurf_Alt = s_.Wurf;
 

@@ -1,0 +1,142 @@
+"""What a screen reader sees: the AT-SPI tree of the programs on an X_Sitzung started with
+barrierefrei=True, and the events they send, read through libatspi (python3-gi,
+gir1.2-atspi-2.0) as Orca reads them.
+
+libatspi finds the accessibility bus through the session bus and the display it is given
+when first used, so a process can look at one session only.
+"""
+
+import os
+import time
+
+
+class Vorleser:
+    EREIGNISSE = (
+        "object:state-changed:showing",
+        "object:state-changed:focused",
+        "object:property-change:accessible-name",
+        "window:activate",
+    )
+
+    def __init__(self, sitzung):
+        os.environ["DISPLAY"] = sitzung.display
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = sitzung.umgebung["DBUS_SESSION_BUS_ADDRESS"]
+        import gi
+        gi.require_version("Atspi", "2.0")
+        from gi.repository import Atspi, GLib
+        self.Atspi = Atspi
+        self._kontext = GLib.MainContext.default()
+        Atspi.init()
+        # Every event as it arrives: (type, detail1, role, name). The name is read at once,
+        # before the program can change it again.
+        self.ereignisse = []
+        self._hoerer = Atspi.EventListener.new(self._gehoert)
+        for art in self.EREIGNISSE:
+            self._hoerer.register(art)
+
+    def _gehoert(self, ereignis):
+        try:
+            quelle = ereignis.source
+            rolle = quelle.get_role_name()
+            name = quelle.get_name()
+            if rolle == "notification":
+                # Orca reads a notification as the labels inside it.
+                name = " ".join(k.get_name() for k in self.kinder(quelle)
+                                if k.get_role_name() == "label")
+            eintrag = (ereignis.type, ereignis.detail1, rolle, name, quelle)
+        except Exception:  # the object is already gone
+            return
+        self.ereignisse.append(eintrag)
+
+    # ----- waiting: events are only received while the main context runs -----
+
+    def pumpen(self, sekunden=0.0):
+        ende = time.monotonic() + sekunden
+        while True:
+            while self._kontext.iteration(False):
+                pass
+            if time.monotonic() >= ende:
+                return
+            time.sleep(0.01)
+
+    def warten_bis(self, bedingung, frist=10.0, meldung="timed out"):
+        ende = time.monotonic() + frist
+        while True:
+            self.pumpen()
+            ergebnis = bedingung()
+            if ergebnis:
+                return ergebnis
+            if time.monotonic() > ende:
+                raise AssertionError(meldung)
+            time.sleep(0.02)
+
+    # ----- the tree -----
+
+    def programm(self, name, frist=15.0):
+        def suchen():
+            desktop = self.Atspi.get_desktop(0)
+            for i in range(desktop.get_child_count()):
+                app = desktop.get_child_at_index(i)
+                if app is not None and app.get_name() == name:
+                    return app
+            return None
+        return self.warten_bis(suchen, frist, f"no accessible application '{name}'")
+
+    def kinder(self, objekt):
+        return [objekt.get_child_at_index(i) for i in range(objekt.get_child_count())]
+
+    def alle(self, wurzel, rolle=None, name=None):
+        """Every descendant of `wurzel` (itself included) with the role and name given."""
+        gefunden = []
+        stapel = [wurzel]
+        while stapel:
+            o = stapel.pop()
+            if o is None:
+                continue
+            if (rolle is None or o.get_role_name() == rolle) and \
+                    (name is None or o.get_name() == name):
+                gefunden.append(o)
+            stapel.extend(reversed(self.kinder(o)))
+        return gefunden
+
+    def eines(self, wurzel, rolle=None, name=None):
+        treffer = self.alle(wurzel, rolle, name)
+        if len(treffer) != 1:
+            raise AssertionError(f"{len(treffer)} objects with role {rolle!r}, name {name!r}")
+        return treffer[0]
+
+    def fenster(self, app, name, frist=10.0):
+        """The showing top-level window (frame or dialog) named `name`."""
+        def suchen():
+            for f in self.kinder(app):
+                if f.get_name() == name and self.zeigt(f):
+                    return f
+            return None
+        return self.warten_bis(suchen, frist, f"no window '{name}'")
+
+    def fensterliste(self, app):
+        return [(f.get_role_name(), f.get_name()) for f in self.kinder(app) if self.zeigt(f)]
+
+    def zeigt(self, objekt):
+        return objekt.get_state_set().contains(self.Atspi.StateType.SHOWING)
+
+    def text(self, objekt):
+        """What the object shows: the text of a text object, otherwise its name."""
+        t = objekt.get_text_iface()
+        if t is not None:
+            return t.get_text(0, t.get_character_count())
+        return objekt.get_name()
+
+    def fokus(self, app):
+        treffer = [o for o in self.alle(app)
+                   if o.get_state_set().contains(self.Atspi.StateType.FOCUSED)]
+        return treffer[0] if treffer else None
+
+    # ----- what a screen reader speaks unasked -----
+
+    def ansagen(self, ab=0):
+        """The texts of the notifications shown since event number `ab`, as Orca reads a
+        notification: the labels inside it, read when the event came."""
+        return [name for art, detail, rolle, name, _ in self.ereignisse[ab:]
+                if art == "object:state-changed:showing" and detail == 1
+                and rolle == "notification"]

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <QLabel>
+
+namespace zarello {
+
+// A label that paints nothing: its text exists only for screen readers, which read a
+// label's text as its name.
+class Stummes_Etikett : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override {}
+};
+
+// Tells a screen reader something it should say at once, without moving the focus: the
+// outcome of a roll, a message of the game. Screen readers on AT-SPI read a notification
+// (the label inside it) the moment it is shown; Qt before 6.8 has no announcement event of
+// its own. The widget shows nothing on screen.
+class Ansage : public QWidget {
+    Q_OBJECT
+public:
+    explicit Ansage(QWidget* parent);
+
+    void Sprechen(const QString& text);
+    // The last text spoken.
+    QString Text() const;
+
+signals:
+    void gesprochen(const QString& text);
+
+private:
+    QLabel* text_;
+};
+
+}  // namespace zarello
