@@ -12,6 +12,7 @@ packages=(
   desktop-file-utils appstream
   clang-format ccache
   file binutils dpkg-dev
+  debhelper lintian diffoscope-minimal dex man-db  # Debian package: build, lint, compare builds, start from the menu entry, check manual pages
 )
 
 missing=()
