@@ -4,7 +4,7 @@
 # first argument): zarello_<version>_<arch>.deb, zarello_<version>.dsc and lintian.txt.
 # The package is built from a copy of the tree as git sees it (committed and new files, no
 # build folders), so the checkout's own build folders never reach the source package.
-# Fails when lintian reports an error or a warning.
+# Fails when lintian reports an error or a warning, or the packaged program lacks hardening.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -43,5 +43,21 @@ echo "lintian: $(grep -c '^E:' "$ziel/lintian.txt" || true) errors," \
   "$(grep -c '^W:' "$ziel/lintian.txt" || true) warnings," \
   "$(grep -c '^I:' "$ziel/lintian.txt" || true) infos," \
   "$(grep -c '^P:' "$ziel/lintian.txt" || true) pedantic notes (exit status $lintian_status)"
+# The packaged program carries the hardening of cmake/Haertung.cmake; the compiler options
+# are read from its debug information in the -dbgsym package.
+echo "=== hardening of the packaged program"
+entpackt="$ziel/entpackt"
+haertung_status=0
+dpkg-deb -x "$ziel/zarello_${version}_${arch}.deb" "$entpackt"
+debug_datei=/dev/null
+if [ -f "$ziel/zarello-dbgsym_${version}_${arch}.deb" ]; then
+  dpkg-deb -x "$ziel/zarello-dbgsym_${version}_${arch}.deb" "$entpackt"
+  debug_datei=$(find "$entpackt/usr/lib/debug" -name '*.debug' | head -n 1)
+fi
+bash packaging/tests/haertung_pruefen.sh "$entpackt/usr/games/zarello" ON "" ON \
+  "$([ "$arch" = amd64 ] || [ "$arch" = i386 ] && echo ON || echo OFF)" "$debug_datei" ||
+  haertung_status=1
+rm -rf "$entpackt"
+
 ls -1 "$ziel"/*.deb
-exit "$lintian_status"
+[ "$lintian_status" -eq 0 ] && [ "$haertung_status" -eq 0 ]
