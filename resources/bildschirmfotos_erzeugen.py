@@ -31,7 +31,7 @@ def speichern(x, fenster, name):
     """The window's content as a PNG without time stamps."""
     roh = subprocess.run(["import", "-window", str(fenster), "ppm:-"], env=x.umgebung,
                          capture_output=True, check=True).stdout
-    subprocess.run(["convert", "ppm:-", "-strip", os.path.join(ZIEL, name)], input=roh, check=True)
+    subprocess.run(["convert", "ppm:-", "-depth", "8", "-strip", os.path.join(ZIEL, name)], input=roh, check=True)
 
 
 def main():
