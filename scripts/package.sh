@@ -44,7 +44,8 @@ echo "lintian: $(grep -c '^E:' "$ziel/lintian.txt" || true) errors," \
   "$(grep -c '^I:' "$ziel/lintian.txt" || true) infos," \
   "$(grep -c '^P:' "$ziel/lintian.txt" || true) pedantic notes (exit status $lintian_status)"
 # The packaged program carries the hardening of cmake/Haertung.cmake; the compiler options
-# are read from its debug information in the -dbgsym package.
+# are read from its debug information in the -dbgsym package, fortification from the probe the
+# package build made with the same options.
 echo "=== hardening of the packaged program"
 entpackt="$ziel/entpackt"
 haertung_status=0
@@ -54,7 +55,8 @@ if [ -f "$ziel/zarello-dbgsym_${version}_${arch}.deb" ]; then
   dpkg-deb -x "$ziel/zarello-dbgsym_${version}_${arch}.deb" "$entpackt"
   debug_datei=$(find "$entpackt/usr/lib/debug" -name '*.debug' | head -n 1)
 fi
-bash packaging/tests/haertung_pruefen.sh "$entpackt/usr/games/zarello" ON "" ON \
+probe=$(find "$quelle" -path '*/packaging/haertung_probe' -type f | head -n 1)
+bash packaging/tests/haertung_pruefen.sh "$entpackt/usr/games/zarello" ON "$probe" ON \
   "$([ "$arch" = amd64 ] || [ "$arch" = i386 ] && echo ON || echo OFF)" "$debug_datei" ||
   haertung_status=1
 rm -rf "$entpackt"
