@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "frm_zarello.h"
+#include "programm_symbol.h"
 #include "schrift.h"
 
 #ifdef ZARELLO_MESSPUNKTE
@@ -15,7 +16,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
     QApplication::setOrganizationName(QStringLiteral("Zarello"));
     QApplication::setDesktopFileName(QStringLiteral("zarello.spiel.zarello"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zarello.xpm")));
+    QApplication::setWindowIcon(zarello::Programm_Symbol());
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     // Menus and windows use the game's typeface too, so only one family is loaded.
     QApplication::setFont(zarello::Schrift(8.25));

@@ -4,14 +4,20 @@
 #    at load time (-z relro -z now),
 #  - stack protector for functions with arrays or address-taken locals,
 #  - fortified C library calls (_FORTIFY_SOURCE=2), which check buffer sizes known at compile
-#    time.
+#    time,
+#  - stack clash protection: a large stack frame is touched page by page, so it cannot jump over
+#    the guard page into other memory (-fstack-clash-protection),
+#  - control-flow protection on x86: indirect jumps and calls may only land on marked targets
+#    and returns are checked against a shadow stack where the processor supports it
+#    (-fcf-protection).
 #
 # Fortification needs optimisation and gets in the way of AddressSanitizer, so the optimised
 # builds without sanitizers get the whole set; Debug and sanitizer builds get only the
 # position-independent code. ZARELLO_HAERTUNG_AKTIV tells later parts of the build (the check
 # of the finished program) which case applies.
 
-option(ZARELLO_HAERTUNG "Harden optimised builds (PIE, full RELRO, stack protector, fortify)" ON)
+option(ZARELLO_HAERTUNG
+       "Harden optimised builds (PIE, full RELRO, stack protector, fortify, stack clash, CET)" ON)
 
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 include(CheckPIESupported)
@@ -31,5 +37,17 @@ if(ZARELLO_HAERTUNG
   set(ZARELLO_HAERTUNG_AKTIV ON)
   add_compile_options(-fstack-protector-strong -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2)
   add_link_options(LINKER:-z,relro LINKER:-z,now)
+  # Only where the compiler knows them for the target (-fcf-protection is x86 only); the check
+  # of the finished program learns from these variables which ones to expect.
+  include(CheckCXXCompilerFlag)
+  check_cxx_compiler_flag(-fstack-clash-protection ZARELLO_STACK_CLASH)
+  check_cxx_compiler_flag(-fcf-protection ZARELLO_CF_PROTECTION)
+  if(ZARELLO_STACK_CLASH)
+    add_compile_options(-fstack-clash-protection)
+  endif()
+  if(ZARELLO_CF_PROTECTION)
+    add_compile_options(-fcf-protection)
+  endif()
 endif()
-message(STATUS "Hardening (full RELRO, stack protector, fortify): ${ZARELLO_HAERTUNG_AKTIV}")
+message(STATUS "Hardening (PIE, full RELRO, stack protector, fortify, stack clash, CET): "
+               "${ZARELLO_HAERTUNG_AKTIV}")

@@ -8,6 +8,12 @@ and top edges, leaving 3 pixels at the right and bottom. The centre pixel of a
 square is white, except on the diagonal from bottom-left to top-right, where it
 is red.
 
+The two small sizes, 16 and 24, are drawn for their size, since a scaled-down
+copy would blur: the same 7 x 7 board as a grid of black lines one pixel wide,
+the squares sharing their outlines, with cells of 1 x 1 (16) or 2 x 2 pixels
+(24), the cells of the rising diagonal red. The grid starts at the top-left
+corner (16, pitch 2) or one pixel in (24, pitch 3).
+
 The larger sizes are the same pixel grid scaled up by nearest neighbour, with
 the same pixel mapping as Qt's QImage::scaled(..., Qt::FastTransformation)
 (target pixel i takes drawn pixel i * 32 / size, rounded down), so the edges
@@ -18,8 +24,8 @@ alternately 2 and 1 pixels wide, which gives every square the same shape
 Uses the standard library only. Run from anywhere:
     python3 resources/icon_erzeugen.py [output folder]
 Without a folder it writes next to this script: zarello.xpm, zarello.ico (the
-32 x 32 drawing for the Windows resource) and icons/zarello-<size>.png for every
-size.
+32 x 32 drawing for the Windows resource), icons/zarello-<size>.png for every
+size and icons/zarello.svg, the 32 x 32 drawing as squares for any size.
 """
 
 import os
@@ -57,7 +63,9 @@ SCHWARZ = 0
 ROT = 9
 WEISS = 15
 
-GROESSEN = (32, 48, 64, 128, 256)
+GROESSEN = (16, 24, 32, 48, 64, 128, 256)
+# Small sizes drawn for their size: pitch of the grid and where its first line lies.
+KLEIN = {16: (2, 0), 24: (3, 1)}
 
 
 def zeichnen():
@@ -75,6 +83,25 @@ def zeichnen():
             if spalte + reihe == ANZAHL - 1:
                 mitte = ROT
             bild[oben + SEITE // 2][links + SEITE // 2] = mitte
+    return bild
+
+
+def klein_zeichnen(groesse):
+    """The grid of shared outlines for the small sizes, as rows of palette indices."""
+    teilung, anfang = KLEIN[groesse]
+    bild = [[WEISS] * groesse for _ in range(groesse)]
+    ende = anfang + ANZAHL * teilung  # position of the last grid line
+    for i in range(ANZAHL + 1):
+        linie = anfang + i * teilung
+        for p in range(anfang, ende + 1):
+            bild[linie][p] = SCHWARZ
+            bild[p][linie] = SCHWARZ
+    for reihe in range(ANZAHL):
+        for spalte in range(ANZAHL):
+            if spalte + reihe == ANZAHL - 1:
+                for dy in range(1, teilung):
+                    for dx in range(1, teilung):
+                        bild[anfang + reihe * teilung + dy][anfang + spalte * teilung + dx] = ROT
     return bild
 
 
@@ -123,6 +150,27 @@ def als_png(bild):
     )
 
 
+def als_svg():
+    """The 32 x 32 drawing as squares on white, for any size: a black 3 x 3 square per board
+    field with its centre pixel white, or red on the rising diagonal."""
+    zeilen = [
+        '<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32"'
+        ' shape-rendering="crispEdges">',
+        '  <rect width="32" height="32" fill="#FFFFFF"/>',
+    ]
+    for reihe in range(ANZAHL):
+        for spalte in range(ANZAHL):
+            links = RAND + ABSTAND * spalte
+            oben = RAND + ABSTAND * reihe
+            mitte = PALETTE[ROT if spalte + reihe == ANZAHL - 1 else WEISS][1]
+            zeilen.append(
+                f'  <rect x="{links}" y="{oben}" width="{SEITE}" height="{SEITE}" fill="#000000"/>'
+                f'<rect x="{links + 1}" y="{oben + 1}" width="1" height="1" fill="{mitte}"/>'
+            )
+    zeilen.append("</svg>")
+    return "\n".join(zeilen) + "\n"
+
+
 def als_ico(bild):
     """A Windows icon with one 32 x 32 image of 4 bits per pixel and an all-opaque mask."""
     farben = b"".join(bytes.fromhex(farbe[1:])[::-1] + b"\0" for _, farbe in PALETTE)
@@ -152,8 +200,11 @@ def main():
         datei.write(als_ico(bild))
     for groesse in GROESSEN:
         name = os.path.join(ziel, "icons", f"zarello-{groesse}.png")
+        pixel = klein_zeichnen(groesse) if groesse in KLEIN else skalieren(bild, groesse)
         with open(name, "wb") as datei:
-            datei.write(als_png(skalieren(bild, groesse)))
+            datei.write(als_png(pixel))
+    with open(os.path.join(ziel, "icons", "zarello.svg"), "w", encoding="ascii", newline="\n") as datei:
+        datei.write(als_svg())
 
 
 if __name__ == "__main__":

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: in a normal build
 # (preset "normal", build/) and with AddressSanitizer and UndefinedBehaviorSanitizer
-# (preset "sanitizer", build-asan/).
+# (preset "sanitizer", build-asan/); then builds the Debian package (build-deb/) and checks
+# it with lintian.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,6 +23,9 @@ run_build() {
 
 run_build normal
 run_build sanitizer
+
+echo "=== build-deb (Debian package and lintian)"
+ZARELLO_SETUP_ERLEDIGT=1 bash scripts/package.sh || status=1
 
 if [ "$status" -ne 0 ]; then
   echo "Some tests failed."

@@ -1,16 +1,29 @@
 #!/usr/bin/env bash
 # Checks a built program for the hardening of cmake/Haertung.cmake:
-#   position-independent executable, full RELRO, stack protector, fortified library calls.
-# Usage: haertung_pruefen.sh PROGRAM ON|OFF [PROBE]
+#   position-independent executable, full RELRO, stack protector, fortified library calls,
+#   stack clash protection and control-flow protection (CET).
+# Usage: haertung_pruefen.sh PROGRAM ON|OFF [PROBE] [STACK_CLASH ON|OFF] [CF_PROTECTION ON|OFF]
+#                            [DEBUG_FILE]
 # PROBE is a small program built with the same options that makes a call the compiler can
-# check: fortification shows in a program only where it makes such a call.
+# check: fortification shows in a program only where it makes such a call (may be empty).
 # With OFF (Debug and sanitizer builds, which are built without hardening) it reports the
-# check as skipped with exit code 77.
+# check as skipped with exit code 77. STACK_CLASH and CF_PROTECTION say whether the compiler
+# took those options (cmake/Haertung.cmake tests it); both default to ON. DEBUG_FILE is the
+# separate debug information of a stripped program (as in a Debian -dbgsym package).
+#
+# Stack clash protection leaves no mark in the program itself, so it is read from the options
+# every compilation unit records in its debug information (DW_AT_producer, which GCC writes
+# with -g); -fcf-protection shows there too, and in the endbr64 that opens main. (The program's
+# x86 feature note cannot show it: the linker keeps it only when every linked object has it,
+# and Debian 12's C start-up files do not.)
 set -uo pipefail
 
 programm=$1
 aktiv=$2
 probe=${3:-}
+stack_clash=${4:-ON}
+cf_schutz=${5:-ON}
+debug_datei=${6:-$programm}
 
 case "$aktiv" in
   ON | on | TRUE | true | 1 | YES | yes) ;;
@@ -55,6 +68,37 @@ fortifiziert() {
 }
 pruefe "fortified library calls (a __*_chk function referenced, here or in the probe)" \
   fortifiziert
+
+ist_an() { case "$1" in ON | on | TRUE | true | 1 | YES | yes) return 0 ;; *) return 1 ;; esac; }
+
+# The options of every C++ compilation unit of the program.
+urheber=$(readelf --debug-dump=info --dwarf-depth=1 "$debug_datei" 2>/dev/null |
+  grep -E 'DW_AT_producer' | grep -E 'GNU C\+\+' | sed -E 's/.*: (GNU C\+\+)/\1/')
+einheiten=$(grep -c . <<<"$urheber")
+alle_mit() {
+  [ -n "$urheber" ] && ! grep -vqE -- "(^| )$1( |$)" <<<"$urheber"
+}
+for option in stack_clash cf_schutz; do
+  if ist_an "${!option}" && [ -z "$urheber" ]; then
+    echo "FEHLT:  debug information with the compiler options (build with -g, or give the debug file)"
+    fehler=1
+    break
+  fi
+done
+if ist_an "$stack_clash"; then
+  pruefe "stack clash protection (-fstack-clash-protection in all $einheiten C++ units)" \
+    alle_mit -fstack-clash-protection
+fi
+if ist_an "$cf_schutz"; then
+  pruefe "control-flow protection (-fcf-protection in all $einheiten C++ units)" \
+    alle_mit '-fcf-protection(=full)?'
+  # A function that may be called indirectly begins with the landing mark endbr64 (x86).
+  if [ "$(uname -m)" = x86_64 ] && nm "$programm" 2>/dev/null | grep -qE ' T main$'; then
+    pruefe "main begins with endbr64 (indirect branch tracking)" \
+      grep -qE '^ +[0-9a-f]+:\s+endbr64' <<<"$(objdump -d --no-show-raw-insn --disassemble=main \
+        "$programm" | grep -A1 '<main>:')"
+  fi
+fi
 
 if ! grep -qE ' __[a-z0-9_]+_chk(@|$)' <<<"$symbole"; then
   echo "(Fortification shows only where the program calls a C library function that has a"

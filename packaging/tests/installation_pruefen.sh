@@ -18,10 +18,13 @@ DESTDIR="$ziel" cmake --install "$build" --prefix /usr >/dev/null
 erwartet=(
   "usr/share/applications/$app_id.desktop"
   "usr/share/metainfo/$app_id.metainfo.xml"
-  "usr/share/doc/zarello/copyright"
+  "usr/share/doc/zarello/LICENSE"
+  "usr/share/icons/hicolor/scalable/apps/zarello.svg"
+  "usr/share/man/man6/zarello.6"
+  "usr/share/man/de/man6/zarello.6"
 )
 if [ "$mit_programm" = 1 ]; then
-  erwartet+=("usr/bin/zarello")
+  erwartet+=("usr/games/zarello")
 fi
 for g in "${groessen[@]}"; do
   erwartet+=("usr/share/icons/hicolor/${g}x${g}/apps/zarello.png")
@@ -36,8 +39,8 @@ if [ "$soll" != "$ist" ]; then
   fehler=1
 fi
 
-if [ "$mit_programm" = 1 ] && [ ! -x "$ziel/usr/bin/zarello" ]; then
-  echo "usr/bin/zarello is not executable"
+if [ "$mit_programm" = 1 ] && [ ! -x "$ziel/usr/games/zarello" ]; then
+  echo "usr/games/zarello is not executable"
   fehler=1
 fi
 
@@ -56,7 +59,23 @@ if [ -f "$desktop" ]; then
     echo "$meldungen"
     fehler=1
   fi
+  # The entry starts the installed program by its full path under the install prefix.
+  if ! grep -qx 'Exec=/usr/games/zarello' "$desktop"; then
+    echo "The desktop entry does not start /usr/games/zarello: $(grep '^Exec=' "$desktop")"
+    fehler=1
+  fi
 fi
+
+# The manual pages format without a warning from groff or man.
+for seite in usr/share/man/man6/zarello.6 usr/share/man/de/man6/zarello.6; do
+  if [ -f "$ziel/$seite" ]; then
+    warnungen=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$ziel/$seite" 2>&1 >/dev/null)
+    if [ -n "$warnungen" ]; then
+      echo "$seite: $warnungen"
+      fehler=1
+    fi
+  fi
+done
 appstreamcli validate-tree --no-net "$ziel" || fehler=1
 
 if [ "$fehler" -eq 0 ]; then
