@@ -12,6 +12,7 @@ packages=(
   desktop-file-utils appstream
   clang-format ccache
   file binutils dpkg-dev
+  dbus-x11 dbus-daemon dbus-bin  # start-up tests: an autolaunched bus, a private session bus and its monitor
 )
 
 missing=()
