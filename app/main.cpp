@@ -5,13 +5,16 @@
 #include "frm_zarello.h"
 #include "programm_symbol.h"
 #include "schrift.h"
+#include "start.h"
 
 #ifdef ZARELLO_MESSPUNKTE
 #include "gezeigt_melder.h"
 #endif
 
 int main(int argc, char* argv[]) {
+    zarello::Vor_Dem_Start();
     QApplication app(argc, argv);
+    zarello::Nach_Dem_Start();
     QApplication::setApplicationName(QStringLiteral("Zarello"));
     QApplication::setApplicationVersion(QStringLiteral("1.00"));
     QApplication::setOrganizationName(QStringLiteral("Zarello"));

@@ -3,7 +3,8 @@
 
 Called by bench/run.sh after the Release build. Starts one Xvfb server and, on it, the game
 and the bare window in turn: time from exec until the window is first shown, peak resident
-memory a second after that, and CPU use while the window sits idle. Then runs the rules
+memory a second after that, and CPU use while the window sits idle; for the game also
+while a text box has the keyboard focus (through xdotool). Then runs the rules
 benchmark and the roll benchmark, if built, and prints one markdown table.
 
 Both programs report their first exposure on stdout as "shown <ns>" (monotonic clock) when
@@ -11,6 +12,7 @@ ZARELLO_BENCH_SHOWN is set, and quit ZARELLO_BENCH_QUIT_MS milliseconds after it
 """
 
 import argparse
+import glob
 import json
 import os
 import queue
@@ -120,6 +122,17 @@ class Lauf:
         # utime and stime are fields 14 and 15 of the line, 12 and 13 after the name.
         return int(felder[11]) + int(felder[12])
 
+    def wecker(self):
+        """Context switches of all threads so far: how often the program woke up."""
+        n = 0
+        for status in glob.glob(f"/proc/{self.prozess.pid}/task/*/status"):
+            try:
+                with open(status) as f:
+                    n += sum(int(z.split()[1]) for z in f if "ctxt_switches" in z)
+            except OSError:
+                pass  # a thread that ended meanwhile
+        return n
+
     def fehlertext(self):
         self.fehler.seek(0)
         return self.fehler.read().decode(errors="replace")[-2000:]
@@ -170,6 +183,35 @@ def leerlauf_messen(programm, umgebung, dauer_s):
         time.sleep(dauer_s)
         t1, c1 = time.monotonic_ns(), lauf.cpu_ticks()
         return 100.0 * (c1 - c0) / TAKT / ((t1 - t0) / 1e9)
+    finally:
+        lauf.abschliessen()
+
+
+def fokus_leerlauf_messen(programm, umgebung, dauer_s):
+    """(CPU in percent, wake-ups per second) over dauer_s seconds while the game sits idle
+    with the keyboard focus in a text box (Shift+Tab from the first field button leads to
+    the game number), or None."""
+    lauf = Lauf(programm, umgebung, beenden_ms=int((dauer_s + 3) * 1000))
+    try:
+        gezeigt = lauf.warte_auf("shown", 30) if lauf.warte_auf("start", 30) else None
+        if gezeigt is None:
+            lauf.prozess.kill()
+            melde(f"  {programm}: no 'shown' line\n{lauf.fehlertext()}")
+            return None
+        schlafe_bis(gezeigt + 500_000_000)
+        try:
+            subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                            "^Zarello$", "windowfocus", "--sync", "key", "shift+Tab"],
+                           env=umgebung, check=True, capture_output=True, timeout=30)
+        except (OSError, subprocess.SubprocessError) as fehler:
+            melde(f"  xdotool: {fehler}")
+            return None
+        schlafe_bis(gezeigt + 1_500_000_000)
+        t0, c0, w0 = time.monotonic_ns(), lauf.cpu_ticks(), lauf.wecker()
+        time.sleep(dauer_s)
+        t1, c1, w1 = time.monotonic_ns(), lauf.cpu_ticks(), lauf.wecker()
+        sekunden = (t1 - t0) / 1e9
+        return 100.0 * (c1 - c0) / TAKT / sekunden, (w1 - w0) / sekunden
     finally:
         lauf.abschliessen()
 
@@ -258,6 +300,11 @@ def main():
             ergebnisse[name]["cpu"] = leerlauf_messen(programm, umgebung, args.leerlauf)
             melde(f"{name}: idle CPU {zahl(ergebnisse[name]['cpu'], '{:.2f}')} %")
 
+        fokus = fokus_leerlauf_messen(spiel, umgebung, args.leerlauf) if spiel else None
+        if fokus:
+            melde(f"zarello, focus in a text box: idle CPU {fokus[0]:.2f} %, "
+                  f"{fokus[1]:.1f} wake-ups/s")
+
         regeln_werte = []
         if regeln:
             melde("regeln_bench ...")
@@ -294,6 +341,10 @@ def main():
         f"{zahl(leer_e['cpu'], '{:.2f}')} | {zahl(text_e['cpu'], '{:.2f}')} | "
         f"{zahl(spiel_e['cpu'], '{:.2f}')} | | |",
     ]
+    zeilen.append(
+        f"| idle with the keyboard focus in a text box, over {args.leerlauf:g} s: CPU in clock "
+        f"ticks (%) / wake-ups (context switches) per second | | | "
+        + (f"{fokus[0]:.2f} / {fokus[1]:.1f}" if fokus else "n/a") + " | | |")
     for name, echt, cpu in regeln_werte:
         zeilen.append(f"| regeln_bench {name}: median wall / CPU time per iteration (ns) | | | "
                       f"{echt:.0f} / {cpu:.0f} | | |")

@@ -11,6 +11,7 @@
 #include "bilanz_buch.h"
 #include "feld_knopf.h"
 #include "feld_tipp.h"
+#include "fenster_lage.h"
 #include "hintergrund.h"
 #include "schrift.h"
 #include "spiel.h"
@@ -128,10 +129,8 @@ void frm_Zarello::Zentrieren() {
     const QScreen* bildschirm = screen();
     if (!bildschirm) return;
     layout()->activate();  // the fixed size, before the window is first shown
-    const QRect flaeche = bildschirm->geometry();
     zentriert_fuer_ = frameGeometry().size();
-    move(flaeche.x() + (flaeche.width() - zentriert_fuer_.width()) / 2,
-         flaeche.y() + (flaeche.height() - zentriert_fuer_.height()) / 2);
+    move(Fenster_Lage(bildschirm->geometry(), bildschirm->availableGeometry(), zentriert_fuer_));
 }
 
 // ----- Handlers -----

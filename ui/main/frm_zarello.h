@@ -41,8 +41,9 @@ public:
     Info_Fenster& Infos() { return infos_; }
     bool Wurf_Laeuft() const { return wurf_.Laeuft(); }
 
-    // Centres the window on its screen by its outer size; again once the window is on
-    // screen if its frame turns out to differ.
+    // Centres the window on its screen by its outer size, but never past the top-left
+    // corner of the screen's available area; again once the window is on screen if its
+    // frame turns out to differ.
     void Zentrieren();
 
 signals:

@@ -73,6 +73,9 @@ QLineEdit* Textfeld_Anlegen(QWidget& h, const char* name, QRect r, Farbe hinten,
     t->setGeometry(r);
     t->setAlignment(ausrichtung | Qt::AlignVCenter);
     t->setTextMargins(0, 0, 0, 0);
+    // The boxes only display figures: read-only, they show no blinking caret, which would
+    // wake the idle program several times a second while one of them has the focus.
+    t->setReadOnly(true);
     Textfeld_Farbe(*t, hinten);
     return t;
 }
