@@ -169,14 +169,22 @@ def start_messen(programm, umgebung):
         lauf.abschliessen()
 
 
+def gezeigt_oder_none(lauf, programm):
+    """When the run's window was shown (monotonic ns), or None after ending a run that
+    never showed it."""
+    gezeigt = lauf.warte_auf("shown", 30) if lauf.warte_auf("start", 30) else None
+    if gezeigt is None:
+        lauf.prozess.kill()
+        melde(f"  {programm}: no 'shown' line\n{lauf.fehlertext()}")
+    return gezeigt
+
+
 def leerlauf_messen(programm, umgebung, dauer_s):
     """CPU use in percent over dauer_s seconds, starting one second after shown, or None."""
     lauf = Lauf(programm, umgebung, beenden_ms=int((dauer_s + 2) * 1000))
     try:
-        gezeigt = lauf.warte_auf("shown", 30) if lauf.warte_auf("start", 30) else None
+        gezeigt = gezeigt_oder_none(lauf, programm)
         if gezeigt is None:
-            lauf.prozess.kill()
-            melde(f"  {programm}: no 'shown' line\n{lauf.fehlertext()}")
             return None
         schlafe_bis(gezeigt + 1_000_000_000)
         t0, c0 = time.monotonic_ns(), lauf.cpu_ticks()
@@ -193,10 +201,8 @@ def fokus_leerlauf_messen(programm, umgebung, dauer_s):
     the game number), or None."""
     lauf = Lauf(programm, umgebung, beenden_ms=int((dauer_s + 3) * 1000))
     try:
-        gezeigt = lauf.warte_auf("shown", 30) if lauf.warte_auf("start", 30) else None
+        gezeigt = gezeigt_oder_none(lauf, programm)
         if gezeigt is None:
-            lauf.prozess.kill()
-            melde(f"  {programm}: no 'shown' line\n{lauf.fehlertext()}")
             return None
         schlafe_bis(gezeigt + 500_000_000)
         try:
