@@ -1,7 +1,7 @@
 #include <QApplication>
 #include <QIcon>
-#include <QLocale>
 
+#include "befehlszeile.h"
 #include "frm_zarello.h"
 #include "programm_symbol.h"
 #include "schrift.h"
@@ -20,7 +20,9 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Zarello"));
     QApplication::setDesktopFileName(QStringLiteral("zarello.spiel.zarello"));
     QApplication::setWindowIcon(zarello::Programm_Symbol());
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    // Chooses and sets the language; --help, --version and wrong arguments end here.
+    const zarello::Befehlszeile befehl = zarello::Befehlszeile_Auswerten(app.arguments());
+    if (befehl.ende) return *befehl.ende;
     // Menus and windows use the game's typeface too, so only one family is loaded.
     QApplication::setFont(zarello::Schrift(8.25));
 

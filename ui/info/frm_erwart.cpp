@@ -1,5 +1,6 @@
 #include "frm_erwart.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 #include "info_hilfen.h"
@@ -18,60 +19,82 @@ struct Erwart_Label {
     int links, oben, breite, hoehe;
     std::optional<Farbe> hintergrund;  // none: the system's label colour
     bool fett;
-    const char16_t* text;
+    const char* text;  // German, UTF-8; translated when the label is made
 };
 
 // The columns line up by runs of blanks; every blank belongs to the caption.
 const Erwart_Label Erwart_Labels[] = {
     {"Label1", 120, 120, 7935, 495, std::nullopt, false,
-     u"Die Wahrscheinlichkeit zu gewinnen,  kann für zwei Zahlen unterschiedlich hoch sein "
-     u"(blaue Felder (zB: 1 + 5), übrige Felder (zB: 1 + 6)), trotzdem sind deren Erwartungen "
-     u"gleich:"},
+     QT_TRANSLATE_NOOP(
+         "zarello::frm_Erwart",
+         "Die Wahrscheinlichkeit zu gewinnen,  kann für zwei Zahlen unterschiedlich hoch sein "
+         "(blaue Felder (zB: 1 + 5), übrige Felder (zB: 1 + 6)), trotzdem sind deren Erwartungen "
+         "gleich:")},
     {"Label2", 120, 720, 4935, 255, std::nullopt, false,
-     u"Vergleich zwischen den Feldern [1] und [5] zu den Feldern [1] und [6]:"},
+     QT_TRANSLATE_NOOP("zarello::frm_Erwart",
+                       "Vergleich zwischen den Feldern [1] und [5] zu den Feldern [1] und [6]:")},
     {"Label3", 120, 1080, 9975, 255, Blau_Zeile, true,
-     u"Felder [1] und [5]        Formel                                              "
-     u"Wahrscheinlichkeit           Auszahlung        Erwartung"},
+     QT_TRANSLATE_NOOP(
+         "zarello::frm_Erwart",
+         "Felder [1] und [5]        Formel                                              "
+         "Wahrscheinlichkeit           Auszahlung        Erwartung")},
     {"Label4", 120, 1320, 9975, 255, Blau_Zeile, false,
-     u"Spieler verliert                     2/3 * 2/3                                         "
-     u"                              96/216                                     -1              "
-     u"          -96/216"},
+     QT_TRANSLATE_NOOP(
+         "zarello::frm_Erwart",
+         "Spieler verliert                     2/3 * 2/3                                         "
+         "                              96/216                                     -1              "
+         "          -96/216")},
     {"Label5", 120, 1560, 9975, 255, Blau_Zeile, false,
-     u"eine Zahl gewinnt               4 * 1/6 * 5/6 - 2/36                                     "
-     u"                108/216                                     +1/2                  "
-     u"+54/216"},
+     QT_TRANSLATE_NOOP(
+         "zarello::frm_Erwart",
+         "eine Zahl gewinnt               4 * 1/6 * 5/6 - 2/36                                     "
+         "                108/216                                     +1/2                  "
+         "+54/216")},
     {"Label6", 120, 1800, 9975, 255, Blau_Zeile, false,
-     u"zwei Zahlen gewinnen        2 * 1/6 * 1/6                                               "
-     u"                  12/216                                      +2                     "
-     u"+24/216"},
-    {"Label7", 8520, 2040, 1575, 255, Blau_Zeile, true, u"- 18/216 = - 1/ 12"},
+     QT_TRANSLATE_NOOP(
+         "zarello::frm_Erwart",
+         "zwei Zahlen gewinnen        2 * 1/6 * 1/6                                               "
+         "                  12/216                                      +2                     "
+         "+24/216")},
+    {"Label7", 8520, 2040, 1575, 255, Blau_Zeile, true, "- 18/216 = - 1/ 12"},
     {"Label8", 120, 2400, 9975, 255, Gruen_Zeile, true,
-     u"Felder [1] und [6]        Formel                                              "
-     u"Wahrscheinlichkeit           Auszahlung        Erwartung"},
+     QT_TRANSLATE_NOOP(
+         "zarello::frm_Erwart",
+         "Felder [1] und [6]        Formel                                              "
+         "Wahrscheinlichkeit           Auszahlung        Erwartung")},
     {"Label9", 120, 2640, 9975, 255, Gruen_Zeile, false,
-     u"Spieler verliert                     2/3 * 5/6 * 5/6                                    "
-     u"                        100/216                                     -1                 "
-     u"     -100/216"},
+     QT_TRANSLATE_NOOP(
+         "zarello::frm_Erwart",
+         "Spieler verliert                     2/3 * 5/6 * 5/6                                    "
+         "                        100/216                                     -1                 "
+         "     -100/216")},
     {"Label10", 120, 2880, 9975, 255, Gruen_Zeile, false,
-     u"eine Zahl gewinnt               4 * 1/6 * (1/6 * 5/6 + 5/6 * 1/6) + 2* 1/5 * 5/6         "
-     u"  100/216                                     +1/2                  +50/216"},
+     QT_TRANSLATE_NOOP(
+         "zarello::frm_Erwart",
+         "eine Zahl gewinnt               4 * 1/6 * (1/6 * 5/6 + 5/6 * 1/6) + 2* 1/5 * 5/6         "
+         "  100/216                                     +1/2                  +50/216")},
     {"Label11", 120, 3120, 9975, 255, Gruen_Zeile, false,
-     u"zwei Zahlen gewinnen        2 * 1/6 * 1/6 + 4 * 1/6 * 1/6 * 1/6                          "
-     u"      16/216                                      +2                     +32/216"},
-    {"Label12", 8520, 3360, 1575, 255, Gruen_Zeile, true, u"- 18/216 = - 1/ 12"},
+     QT_TRANSLATE_NOOP(
+         "zarello::frm_Erwart",
+         "zwei Zahlen gewinnen        2 * 1/6 * 1/6 + 4 * 1/6 * 1/6 * 1/6                          "
+         "      16/216                                      +2                     +32/216")},
+    {"Label12", 8520, 3360, 1575, 255, Gruen_Zeile, true, "- 18/216 = - 1/ 12"},
     {"Label13", 120, 3600, 6255, 255, RGB(255, 0, 0), false,
-     u"Die Wahrscheinlichkeit für einen bestimmten Pasch auf der Diagonalen  beträgt     1/36"},
+     QT_TRANSLATE_NOOP(
+         "zarello::frm_Erwart",
+         "Die Wahrscheinlichkeit für einen bestimmten Pasch auf der Diagonalen  beträgt     1/36")},
 };
 
 }  // namespace
 
 frm_Erwart::frm_Erwart(QWidget* parent) : QWidget(parent) {
-    Info_Fenster_Einrichten(*this, "frm_Erwart", QStringLiteral("Erwartung"));
+    Info_Fenster_Einrichten(*this, "frm_Erwart", tr("Erwartung"));
     setFixedSize(Groesse(10215, 3990));
     Feste_Farben(*this, Qt_Farbe(RGB(192, 192, 192)));
     for (const Erwart_Label& l : Erwart_Labels) {
         Beschriftung(*this, l.name, Rechteck(l.links, l.oben, l.breite, l.hoehe),
-                     QString::fromUtf16(l.text), l.hintergrund, Schrift(8.25, l.fett));
+                     QCoreApplication::translate("zarello::frm_Erwart", l.text), l.hintergrund,
+                     Schrift(8.25, l.fett));
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "info_hilfen.h"
 #include "schrift.h"
+#include "sprache.h"
 #include "twips.h"
 
 namespace zarello {
@@ -173,13 +174,15 @@ frm_hbw::frm_hbw(QWidget* parent) : QWidget(parent) {
         return true;
     }();
     (void)angemeldet;
-    Info_Fenster_Einrichten(*this, "frm_hbw", QStringLiteral("Hubrik'sche Würfel"));
+    Info_Fenster_Einrichten(*this, "frm_hbw", tr("Hubrik'sche Würfel"));
+    // The window opens in the program's language: German, or English in the English program.
+    sprache_ = Aktuelle_Sprache() == zarello::Sprache::Englisch ? 2 : 1;
 
     auto* menue = new QMenuBar(this);
     menue->setNativeMenuBar(false);  // the client area lies below a bar inside the window
-    mnu_deutsch_ = menue->addAction(QStringLiteral("&Deutsch"));
+    mnu_deutsch_ = menue->addAction(tr("&Deutsch"));
     mnu_deutsch_->setObjectName(QStringLiteral("mnu_deutsch"));
-    mnu_englisch_ = menue->addAction(QStringLiteral("&Englisch"));
+    mnu_englisch_ = menue->addAction(tr("&Englisch"));
     mnu_englisch_->setObjectName(QStringLiteral("mnu_englisch"));
     connect(mnu_deutsch_, &QAction::triggered, this, [this] { Sprache_Waehlen(1); });
     connect(mnu_englisch_, &QAction::triggered, this, [this] { Sprache_Waehlen(2); });

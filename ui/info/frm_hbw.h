@@ -20,7 +20,8 @@ class frm_hbw : public QWidget {
 public:
     explicit frm_hbw(QWidget* parent = nullptr);
 
-    // 1 German, 2 English; German whenever the window is created.
+    // 1 German, 2 English; whenever the window is created, the program's language (German
+    // unless the program runs in English).
     std::int16_t Sprache() const { return sprache_; }
 
     QAction* mnu_deutsch() const { return mnu_deutsch_; }

@@ -1,5 +1,6 @@
 #include "frm_regeln.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -17,52 +18,91 @@ namespace zarello {
 namespace {
 
 struct Regel_Zeile {
-    const char16_t* text;
-    int umbrueche;  // line breaks after the line; two leave an empty line
+    const char* text;  // German, UTF-8; translated when the text is built
+    int umbrueche;     // line breaks after the line; two leave an empty line
 };
 
-constexpr const char16_t* Einfacher_Gewinn =
-    u"die der Reihe oder die der Spalte, so zahlt die Bank den 1,5 fachen Einsatz,";
-constexpr const char16_t* Doppelter_Gewinn =
-    u"kommen beide Zahlen, erhält der Spieler den 3-fachen Einsatz.";
+constexpr const char* Einfacher_Gewinn = QT_TRANSLATE_NOOP(
+    "zarello::frm_Regeln",
+    "die der Reihe oder die der Spalte, so zahlt die Bank den 1,5 fachen Einsatz,");
+constexpr const char* Doppelter_Gewinn = QT_TRANSLATE_NOOP(
+    "zarello::frm_Regeln", "kommen beide Zahlen, erhält der Spieler den 3-fachen Einsatz.");
 
 constexpr std::array<Regel_Zeile, 36> Regel_Zeilen{{
-    {u"Zarello:", 2},
-    {u"Spielablauf:", 1},
-    {u"Der Spieler setzt Jetons auf ein oder mehrere Felder indem er mit der linken Maus-", 1},
-    {u"Taste das entsprechende Feld anklickt.", 2},
-    {u"Der Einsatz auf diesem Feld wird um so höher, je öfter dieses Feld angeklickt wird.", 1},
-    {u"Der maximale Einsatz auf einem Feld beträgt 90 Euro.", 2},
-    {u"Mit der rechten Maus-Taste können die Einsätze wieder reduziert werden.", 2},
-    {u"Das Spiel wird durch die Würfel-Taste ausgelöst.", 2},
-    {u"Wenn Sie mit der Maus über die Felder fahren, werden die möglichen Gewinne angezeigt.", 2},
-    {u"Es wird immer auf zwei Zahlen gesetzt:", 1},
-    {u"Die eine Zahl steht in der betreffenden Reihe und", 1},
-    {u"die andere in der betreffenden Spalte des ausgewählten Feldes.", 2},
-    {u"Das Spielbrett besteht aus drei Spielbereichen:", 2},
-    {u"1) rote Felder der Diagonale", 1},
-    {u"2) blaue Felder verstreut", 1},
-    {u"3) übrige Felder", 2},
-    {u"rote Felder der Diagonale:", 1},
-    {u"Hier wird auf doppelte Zahlen (Pasch) gespielt.", 1},
-    {u"Sind beide Zahlen gleich und wurde auf das entsprechende Feld gesetzt,", 1},
-    {u"erhält der Spieler den 30-fachen Einsatz.", 2},
-    {u"blaue Felder verstreut:", 1},
-    {u"Hier wird auf zwei Zahlen gespielt. Kommt nur eine der Zahlen,", 1},
+    {QT_TRANSLATE_NOOP("zarello::frm_Regeln", "Zarello:"), 2},
+    {QT_TRANSLATE_NOOP("zarello::frm_Regeln", "Spielablauf:"), 1},
+    {QT_TRANSLATE_NOOP(
+         "zarello::frm_Regeln",
+         "Der Spieler setzt Jetons auf ein oder mehrere Felder indem er mit der linken Maus-"),
+     1},
+    {QT_TRANSLATE_NOOP("zarello::frm_Regeln", "Taste das entsprechende Feld anklickt."), 2},
+    {QT_TRANSLATE_NOOP(
+         "zarello::frm_Regeln",
+         "Der Einsatz auf diesem Feld wird um so höher, je öfter dieses Feld angeklickt wird."),
+     1},
+    {QT_TRANSLATE_NOOP("zarello::frm_Regeln",
+                       "Der maximale Einsatz auf einem Feld beträgt 90 Euro."),
+     2},
+    {QT_TRANSLATE_NOOP("zarello::frm_Regeln",
+                       "Mit der rechten Maus-Taste können die Einsätze wieder reduziert werden."),
+     2},
+    {QT_TRANSLATE_NOOP("zarello::frm_Regeln", "Das Spiel wird durch die Würfel-Taste ausgelöst."),
+     2},
+    {QT_TRANSLATE_NOOP(
+         "zarello::frm_Regeln",
+         "Wenn Sie mit der Maus über die Felder fahren, werden die möglichen Gewinne angezeigt."),
+     2},
+    {QT_TRANSLATE_NOOP("zarello::frm_Regeln", "Es wird immer auf zwei Zahlen gesetzt:"), 1},
+    {QT_TRANSLATE_NOOP("zarello::frm_Regeln", "Die eine Zahl steht in der betreffenden Reihe und"),
+     1},
+    {QT_TRANSLATE_NOOP("zarello::frm_Regeln",
+                       "die andere in der betreffenden Spalte des ausgewählten Feldes."),
+     2},
+    {QT_TRANSLATE_NOOP("zarello::frm_Regeln", "Das Spielbrett besteht aus drei Spielbereichen:"),
+     2},
+    {QT_TRANSLATE_NOOP("zarello::frm_Regeln", "1) rote Felder der Diagonale"), 1},
+    {QT_TRANSLATE_NOOP("zarello::frm_Regeln", "2) blaue Felder verstreut"), 1},
+    {QT_TRANSLATE_NOOP("zarello::frm_Regeln", "3) übrige Felder"), 2},
+    {QT_TRANSLATE_NOOP("zarello::frm_Regeln", "rote Felder der Diagonale:"), 1},
+    {QT_TRANSLATE_NOOP("zarello::frm_Regeln", "Hier wird auf doppelte Zahlen (Pasch) gespielt."),
+     1},
+    {QT_TRANSLATE_NOOP("zarello::frm_Regeln",
+                       "Sind beide Zahlen gleich und wurde auf das entsprechende Feld gesetzt,"),
+     1},
+    {QT_TRANSLATE_NOOP("zarello::frm_Regeln", "erhält der Spieler den 30-fachen Einsatz."), 2},
+    {QT_TRANSLATE_NOOP("zarello::frm_Regeln", "blaue Felder verstreut:"), 1},
+    {QT_TRANSLATE_NOOP("zarello::frm_Regeln",
+                       "Hier wird auf zwei Zahlen gespielt. Kommt nur eine der Zahlen,"),
+     1},
     {Einfacher_Gewinn, 1},
     {Doppelter_Gewinn, 2},
-    {u"Hier besteht eine etwas geringere Wahrscheinlichkeit für Doppelgewinne (= 3/54)", 1},
-    {u"als für die übrigen Felder, dafür werden diese durch häufigere Gewinne", 1},
-    {u"mit einer Zahl wieder ausgeglichen (54/108).", 2},
-    {u"übrige Felder:", 1},
-    {u"Hier wird auch auf zwei Zahlen gespielt. Kommt nur eine der Zahlen,", 1},
+    {QT_TRANSLATE_NOOP(
+         "zarello::frm_Regeln",
+         "Hier besteht eine etwas geringere Wahrscheinlichkeit für Doppelgewinne (= 3/54)"),
+     1},
+    {QT_TRANSLATE_NOOP("zarello::frm_Regeln",
+                       "als für die übrigen Felder, dafür werden diese durch häufigere Gewinne"),
+     1},
+    {QT_TRANSLATE_NOOP("zarello::frm_Regeln", "mit einer Zahl wieder ausgeglichen (54/108)."), 2},
+    {QT_TRANSLATE_NOOP("zarello::frm_Regeln", "übrige Felder:"), 1},
+    {QT_TRANSLATE_NOOP("zarello::frm_Regeln",
+                       "Hier wird auch auf zwei Zahlen gespielt. Kommt nur eine der Zahlen,"),
+     1},
     {Einfacher_Gewinn, 1},
     {Doppelter_Gewinn, 2},
-    {u"Hier besteht eine etwas höhere Wahrscheinlichkeit für Doppelgewinne (= 4/54)", 1},
-    {u"als für die blauen Felder, dafür werden diese durch weniger Gewinne", 1},
-    {u"mit einer Zahl wieder ausgeglichen (50/108).", 2},
-    {u"Bei einem Gewinn von einer Millionen haben Sie die Bank gesprengt!!!", 1},
-    {u"Zarello – ein Spiel mit den Hubrik'schen Würfeln.", 1},
+    {QT_TRANSLATE_NOOP(
+         "zarello::frm_Regeln",
+         "Hier besteht eine etwas höhere Wahrscheinlichkeit für Doppelgewinne (= 4/54)"),
+     1},
+    {QT_TRANSLATE_NOOP("zarello::frm_Regeln",
+                       "als für die blauen Felder, dafür werden diese durch weniger Gewinne"),
+     1},
+    {QT_TRANSLATE_NOOP("zarello::frm_Regeln", "mit einer Zahl wieder ausgeglichen (50/108)."), 2},
+    {QT_TRANSLATE_NOOP("zarello::frm_Regeln",
+                       "Bei einem Gewinn von einer Millionen haben Sie die Bank gesprengt!!!"),
+     1},
+    {QT_TRANSLATE_NOOP("zarello::frm_Regeln", "Zarello – ein Spiel mit den Hubrik'schen Würfeln."),
+     1},
 }};
 
 // The rules box: locked against editing, yet the caret moves with the cursor keys.
@@ -94,14 +134,14 @@ protected:
 QString Regeln_Text() {
     QString text;
     for (const Regel_Zeile& zeile : Regel_Zeilen) {
-        text += QString::fromUtf16(zeile.text);
+        text += QCoreApplication::translate("zarello::frm_Regeln", zeile.text);
         for (int i = 0; i < zeile.umbrueche; ++i) text += QStringLiteral("\r\n");
     }
     return text;
 }
 
 frm_Regeln::frm_Regeln(QWidget* parent) : QWidget(parent), txt_Regeln_(new Regeln_Box(this)) {
-    Info_Fenster_Einrichten(*this, "frm_Regeln", QStringLiteral("Regeln"));
+    Info_Fenster_Einrichten(*this, "frm_Regeln", tr("Regeln"));
     setFixedSize(Groesse(6660, 4995));
     txt_Regeln_->setObjectName(QStringLiteral("txt_Regeln"));
     txt_Regeln_->setAccessibleName(tr("Spielregeln"));

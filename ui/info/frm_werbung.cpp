@@ -1,5 +1,6 @@
 #include "frm_werbung.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 #include "info_hilfen.h"
@@ -16,25 +17,34 @@ struct Werbung_Label {
     const char* name;
     int links, oben, breite, hoehe;
     std::optional<Farbe> hintergrund;  // none: the system's label colour
-    const char16_t* text;
+    const char* text;                  // German, UTF-8; translated when the label is made
 };
 
 const Werbung_Label Werbung_Labels[] = {
     {"Label1", 120, 120, 3855, 615, Werbung_Gruen,
-     u"Zarello ist ein Glücks-Spiel, ähnlich dem Roulette. Sie setzen auf  einige Felder Ihre "
-     u"Einsätze, die Bank zieht Ihre Einsätze ein und zahlt Ihre Gewinne aus."},
+     QT_TRANSLATE_NOOP(
+         "zarello::frm_Werbung",
+         "Zarello ist ein Glücks-Spiel, ähnlich dem Roulette. Sie setzen auf  einige Felder Ihre "
+         "Einsätze, die Bank zieht Ihre Einsätze ein und zahlt Ihre Gewinne aus.")},
     {"Label2", 120, 840, 3855, 495, Werbung_Gruen,
-     u"Dieses Spiel ist natürlich auch auf einem Spielbrett mit den original Hubrik'schen "
-     u"Würfeln zu spielen."},
+     QT_TRANSLATE_NOOP(
+         "zarello::frm_Werbung",
+         "Dieses Spiel ist natürlich auch auf einem Spielbrett mit den original Hubrik'schen "
+         "Würfeln zu spielen.")},
     {"Label3", 120, 1320, 3855, 375, Werbung_Gruen,
-     u"Das Spielbrett wird aus Leder gefertigt, die Größe des Spielbretts ist nach Wunsch."},
+     QT_TRANSLATE_NOOP(
+         "zarello::frm_Werbung",
+         "Das Spielbrett wird aus Leder gefertigt, die Größe des Spielbretts ist nach Wunsch.")},
     {"Label4", 120, 1800, 3855, 255, Werbung_Gruen,
-     u"Sollten Sie Interesse haben, so kontaktieren Sie mich:"},
+     QT_TRANSLATE_NOOP("zarello::frm_Werbung",
+                       "Sollten Sie Interesse haben, so kontaktieren Sie mich:")},
     {"Label5", 120, 2040, 3855, 495, RGB(255, 128, 0),
-     u"Zarello – das Würfelspiel auf dem 9 × 9-Brett"},
+     QT_TRANSLATE_NOOP("zarello::frm_Werbung", "Zarello – das Würfelspiel auf dem 9 × 9-Brett")},
     {"Label6", 120, 2640, 3855, 495, std::nullopt,
-     u"Weitere Spiele finden Sie auf meiner Homepage:       Spiele mit den Hubrik'schen "
-     u"Würfeln"},
+     QT_TRANSLATE_NOOP(
+         "zarello::frm_Werbung",
+         "Weitere Spiele finden Sie auf meiner Homepage:       Spiele mit den Hubrik'schen "
+         "Würfeln")},
 };
 
 }  // namespace
@@ -45,7 +55,8 @@ frm_Werbung::frm_Werbung(QWidget* parent) : QWidget(parent) {
     Feste_Farben(*this, Qt_Farbe(Werbung_Gruen));
     for (const Werbung_Label& l : Werbung_Labels) {
         Beschriftung(*this, l.name, Rechteck(l.links, l.oben, l.breite, l.hoehe),
-                     QString::fromUtf16(l.text), l.hintergrund, Schrift(8.25));
+                     QCoreApplication::translate("zarello::frm_Werbung", l.text), l.hintergrund,
+                     Schrift(8.25));
     }
 }
 

@@ -1,0 +1,203 @@
+// The language: chosen from the environment as gettext chooses, German exactly as written
+// in the code, English complete, and Qt's own texts in the program's language.
+#include <QLineEdit>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QTest>
+
+#include "fenster.h"
+#include "frm_hbw.h"
+#include "frm_regeln.h"
+#include "sprache.h"
+#include "texte.h"
+
+using namespace zarello;
+using Texttabelle = QMap<QString, QString>;
+
+class Sprache_Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void Umgebung_data();
+    void Umgebung();
+    void Kuerzel();
+    void Texte_In_Der_Sprache_Der_Umgebung();
+    void Qt_Eigene_Texte();
+    void Wuerfelfenster_Beginnt_In_Der_Programmsprache();
+
+private:
+    static Texttabelle Alle_Texte() {
+        Texttabelle alle;
+        auto fenster = test::Alle_Fenster();
+        for (auto& f : fenster) alle.insert(test::Texte(*f));
+        return alle;
+    }
+    // The language this run of the test is started for (set by CTest with the locale).
+    static Sprache Erwartet() {
+        return qgetenv("ERWARTETE_SPRACHE") == "en" ? Sprache::Englisch : Sprache::Deutsch;
+    }
+    // A text a translation leaves as it is: no letters but the game's name.
+    static bool Sprachfrei(QString text) {
+        text.remove(QStringLiteral("Zarello"));
+        return !text.contains(QRegularExpression(QStringLiteral("\\p{L}")));
+    }
+
+    Texttabelle quelltexte_;  // every text before any translation is installed
+};
+
+void Sprache_Test::initTestCase() {
+    quelltexte_ = Alle_Texte();
+    QVERIFY(quelltexte_.size() > 50);
+}
+
+void Sprache_Test::Umgebung_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("lc_all");
+    QTest::addColumn<QString>("lc_messages");
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<bool>("englisch");
+    QTest::newRow("nothing set") << ""
+                                 << ""
+                                 << ""
+                                 << "" << false;
+    QTest::newRow("C") << ""
+                       << ""
+                       << ""
+                       << "C" << false;
+    QTest::newRow("C.UTF-8") << ""
+                             << ""
+                             << ""
+                             << "C.UTF-8" << false;
+    QTest::newRow("POSIX") << ""
+                           << ""
+                           << ""
+                           << "POSIX" << false;
+    QTest::newRow("German") << ""
+                            << ""
+                            << ""
+                            << "de_DE.UTF-8" << false;
+    QTest::newRow("English") << ""
+                             << ""
+                             << ""
+                             << "en_US.UTF-8" << true;
+    QTest::newRow("British with modifier") << ""
+                                           << ""
+                                           << ""
+                                           << "en_GB.UTF-8@euro" << true;
+    QTest::newRow("French: the program's own") << ""
+                                               << ""
+                                               << ""
+                                               << "fr_FR.UTF-8" << false;
+    QTest::newRow("LC_MESSAGES over LANG") << ""
+                                           << ""
+                                           << "en_US.UTF-8"
+                                           << "de_DE.UTF-8" << true;
+    QTest::newRow("LC_ALL over LC_MESSAGES") << ""
+                                             << "de_DE.UTF-8"
+                                             << "en_US.UTF-8"
+                                             << "" << false;
+    QTest::newRow("LC_ALL C over LANG") << ""
+                                        << "C"
+                                        << ""
+                                        << "en_US.UTF-8" << false;
+    QTest::newRow("LANGUAGE over the locale") << "en"
+                                              << ""
+                                              << ""
+                                              << "de_DE.UTF-8" << true;
+    QTest::newRow("LANGUAGE ignored with C") << "en"
+                                             << "C"
+                                             << ""
+                                             << "" << false;
+    QTest::newRow("LANGUAGE list, first known") << "fr:en_GB:de"
+                                                << ""
+                                                << ""
+                                                << "de_AT" << true;
+    QTest::newRow("LANGUAGE list, German first") << "it:de:en"
+                                                 << ""
+                                                 << ""
+                                                 << "en_US" << false;
+    QTest::newRow("LANGUAGE unknown only") << "fr"
+                                           << ""
+                                           << ""
+                                           << "en_US.UTF-8" << false;
+}
+
+void Sprache_Test::Umgebung() {
+    QFETCH(QString, language);
+    QFETCH(QString, lc_all);
+    QFETCH(QString, lc_messages);
+    QFETCH(QString, lang);
+    QFETCH(bool, englisch);
+    const QMap<QByteArray, QString> werte{
+        {"LANGUAGE", language}, {"LC_ALL", lc_all}, {"LC_MESSAGES", lc_messages}, {"LANG", lang}};
+    const Sprache sprache =
+        Sprache_Der_Umgebung([&](const char* name) { return werte.value(name); });
+    QCOMPARE(sprache, englisch ? Sprache::Englisch : Sprache::Deutsch);
+}
+
+void Sprache_Test::Kuerzel() {
+    QCOMPARE(Sprache_Aus_Kuerzel(QStringLiteral("de")), Sprache::Deutsch);
+    QCOMPARE(Sprache_Aus_Kuerzel(QStringLiteral("EN")), Sprache::Englisch);
+    for (const char* falsch : {"", "fr", "english", "de_DE"}) {
+        QVERIFY2(!Sprache_Aus_Kuerzel(QString::fromLatin1(falsch)), falsch);
+    }
+}
+
+// German: every text exactly as in the code. English: every text with words translated,
+// with no German letter left.
+void Sprache_Test::Texte_In_Der_Sprache_Der_Umgebung() {
+    QCOMPARE(Sprache_Der_Umgebung(), Erwartet());
+    Sprache_Einstellen(Sprache_Der_Umgebung());
+    const Texttabelle texte = Alle_Texte();
+    QCOMPARE(texte.keys(), quelltexte_.keys());
+    if (Erwartet() == Sprache::Deutsch) {
+        for (auto it = quelltexte_.cbegin(); it != quelltexte_.cend(); ++it) {
+            QCOMPARE(texte.value(it.key()), it.value());
+        }
+        QVERIFY(Regeln_Text().startsWith(QStringLiteral("Zarello:\r\n\r\nSpielablauf:\r\n")));
+        return;
+    }
+    static const QRegularExpression deutsch(QStringLiteral("[äöüÄÖÜß]"));
+    for (auto it = quelltexte_.cbegin(); it != quelltexte_.cend(); ++it) {
+        const QString englisch = texte.value(it.key());
+        const QByteArray ort = it.key().toUtf8() + ": " + englisch.toUtf8();
+        QVERIFY2(!englisch.contains(deutsch), ort.constData());
+        if (!Sprachfrei(it.value())) QVERIFY2(englisch != it.value(), ort.constData());
+    }
+    // The rules line by line: each line with words is translated.
+    const QStringList regeln = Regeln_Text().split(QStringLiteral("\r\n"));
+    Sprache_Einstellen(Sprache::Deutsch);
+    const QStringList regeln_de = Regeln_Text().split(QStringLiteral("\r\n"));
+    Sprache_Einstellen(Sprache::Englisch);
+    QCOMPARE(regeln.size(), regeln_de.size());
+    for (int i = 0; i < regeln.size(); ++i) {
+        if (!Sprachfrei(regeln_de[i])) QVERIFY2(regeln[i] != regeln_de[i], qPrintable(regeln[i]));
+    }
+}
+
+// The context menu of a text box reads German in the German program, English in the English.
+void Sprache_Test::Qt_Eigene_Texte() {
+    Sprache_Einstellen(Erwartet());
+    QLineEdit box;
+    std::unique_ptr<QMenu> menue(box.createStandardContextMenu());
+    QStringList eintraege;
+    for (QAction* a : menue->actions()) eintraege << a->text();
+    const QString rueckgaengig =
+        Erwartet() == Sprache::Deutsch ? QStringLiteral("&Rückgängig") : QStringLiteral("&Undo");
+    QVERIFY2(eintraege.first().startsWith(rueckgaengig), qPrintable(eintraege.join(u'|')));
+}
+
+// The dice window opens in the program's language; its own menu still switches both ways.
+void Sprache_Test::Wuerfelfenster_Beginnt_In_Der_Programmsprache() {
+    Sprache_Einstellen(Erwartet());
+    frm_hbw f;
+    QCOMPARE(f.Sprache(), std::int16_t(Erwartet() == Sprache::Englisch ? 2 : 1));
+    f.mnu_deutsch()->trigger();
+    QCOMPARE(f.Sprache(), std::int16_t(1));
+    f.mnu_englisch()->trigger();
+    QCOMPARE(f.Sprache(), std::int16_t(2));
+}
+
+QTEST_MAIN(Sprache_Test)
+#include "sprache_test.moc"

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QString>
+#include <QWidget>
+
+namespace zarello::test {
+
+// Every text a window shows or gives a screen reader, keyed by where it appears
+// ("lbl_oben text", "mnu_neu text", …). Empty texts are left out.
+inline QMap<QString, QString> Texte(QWidget& fenster) {
+    QMap<QString, QString> texte;
+    const auto merken = [&](const QObject& o, const char* art, const QString& text) {
+        if (text.isEmpty()) return;
+        QString ort = o.objectName();
+        if (ort.isEmpty()) ort = QString::fromLatin1(o.metaObject()->className());
+        ort = fenster.objectName() + QLatin1Char('/') + ort + QLatin1Char(' ') + QLatin1String(art);
+        // Widgets without a name of their own are told apart by a number.
+        QString schluessel = ort;
+        for (int n = 2; texte.contains(schluessel); ++n) schluessel = ort + QString::number(n);
+        texte.insert(schluessel, text);
+    };
+    QList<QWidget*> widgets = fenster.findChildren<QWidget*>();
+    widgets.prepend(&fenster);
+    for (QWidget* w : widgets) {
+        merken(*w, "title", w->windowTitle());
+        merken(*w, "tooltip", w->toolTip());
+        merken(*w, "accessible name", w->accessibleName());
+        merken(*w, "accessible description", w->accessibleDescription());
+        if (auto* l = qobject_cast<QLabel*>(w)) merken(*w, "text", l->text());
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) merken(*w, "text", b->text());
+        if (auto* e = qobject_cast<QLineEdit*>(w)) merken(*w, "text", e->text());
+        if (auto* p = qobject_cast<QPlainTextEdit*>(w)) merken(*w, "text", p->toPlainText());
+        if (auto* m = qobject_cast<QMenu*>(w)) merken(*w, "title", m->title());
+        for (QAction* a : w->actions()) {
+            merken(*a, "text", a->text());
+            merken(*a, "tooltip",
+                   a->toolTip() == QString(a->text()).remove(QLatin1Char('&')) ? QString()
+                                                                               : a->toolTip());
+        }
+    }
+    return texte;
+}
+
+}  // namespace zarello::test

@@ -1,0 +1,275 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="de_DE">
+<context>
+    <name>zarello::Befehlszeile</name>
+    <message>
+        <source>Zarello, ein Glücksspiel ähnlich dem Roulette, mit drei Hubrik&apos;schen Würfeln auf einem Brett von 9 × 9 Feldern.</source>
+        <translation>Zarello, a game of chance much like roulette, played with three Hubrik&apos;ian Dice on a board of 9 × 9 fields.</translation>
+    </message>
+    <message>
+        <source>Zeigt diese Hilfe und endet.</source>
+        <translation>Shows this help and exits.</translation>
+    </message>
+    <message>
+        <source>Zeigt die Version und endet.</source>
+        <translation>Shows the version and exits.</translation>
+    </message>
+    <message>
+        <source>Sprache des Spiels: de (Deutsch) oder en (Englisch). Ohne diese Option wählen LANGUAGE, LC_ALL, LC_MESSAGES und LANG die Sprache.</source>
+        <translation>Language of the game: de (German) or en (English). Without this option LANGUAGE, LC_ALL, LC_MESSAGES and LANG choose the language.</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>language</translation>
+    </message>
+    <message>
+        <source>Unbekannte Sprache „%1“ für --lang: möglich sind de und en.</source>
+        <translation>Unknown language “%1” for --lang: possible are de and en.</translation>
+    </message>
+    <message>
+        <source>Unerwartetes Argument „%1“.</source>
+        <translation>Unexpected argument “%1”.</translation>
+    </message>
+    <message>
+        <source>„%1 --help“ zeigt, was möglich ist.</source>
+        <translation>“%1 --help” shows what is possible.</translation>
+    </message>
+</context>
+<context>
+    <name>zarello::frm_Erwart</name>
+    <message>
+        <source>Die Wahrscheinlichkeit zu gewinnen,  kann für zwei Zahlen unterschiedlich hoch sein (blaue Felder (zB: 1 + 5), übrige Felder (zB: 1 + 6)), trotzdem sind deren Erwartungen gleich:</source>
+        <translation>The chance of winning can differ between two pairs of numbers (blue fields (e.g. 1 + 5), other fields (e.g. 1 + 6)), yet their expectations are the same:</translation>
+    </message>
+    <message>
+        <source>Vergleich zwischen den Feldern [1] und [5] zu den Feldern [1] und [6]:</source>
+        <translation>Comparing the fields [1] and [5] with the fields [1] and [6]:</translation>
+    </message>
+    <message>
+        <source>Felder [1] und [5]        Formel                                              Wahrscheinlichkeit           Auszahlung        Erwartung</source>
+        <translation>Fields [1] and [5]        Formula                                          Probability                       Payout               Expected</translation>
+    </message>
+    <message>
+        <source>Spieler verliert                     2/3 * 2/3                                                                       96/216                                     -1                        -96/216</source>
+        <translation>Player loses                        2/3 * 2/3                                                                       96/216                                     -1                        -96/216</translation>
+    </message>
+    <message>
+        <source>eine Zahl gewinnt               4 * 1/6 * 5/6 - 2/36                                                     108/216                                     +1/2                  +54/216</source>
+        <translation>one number wins                4 * 1/6 * 5/6 - 2/36                                                     108/216                                     +1/2                  +54/216</translation>
+    </message>
+    <message>
+        <source>zwei Zahlen gewinnen        2 * 1/6 * 1/6                                                                 12/216                                      +2                     +24/216</source>
+        <translation>both numbers win               2 * 1/6 * 1/6                                                                 12/216                                      +2                     +24/216</translation>
+    </message>
+    <message>
+        <source>Felder [1] und [6]        Formel                                              Wahrscheinlichkeit           Auszahlung        Erwartung</source>
+        <translation>Fields [1] and [6]        Formula                                          Probability                       Payout               Expected</translation>
+    </message>
+    <message>
+        <source>Spieler verliert                     2/3 * 5/6 * 5/6                                                            100/216                                     -1                      -100/216</source>
+        <translation>Player loses                        2/3 * 5/6 * 5/6                                                            100/216                                     -1                      -100/216</translation>
+    </message>
+    <message>
+        <source>eine Zahl gewinnt               4 * 1/6 * (1/6 * 5/6 + 5/6 * 1/6) + 2* 1/5 * 5/6           100/216                                     +1/2                  +50/216</source>
+        <translation>one number wins                4 * 1/6 * (1/6 * 5/6 + 5/6 * 1/6) + 2* 1/5 * 5/6           100/216                                     +1/2                  +50/216</translation>
+    </message>
+    <message>
+        <source>zwei Zahlen gewinnen        2 * 1/6 * 1/6 + 4 * 1/6 * 1/6 * 1/6                                16/216                                      +2                     +32/216</source>
+        <translation>both numbers win               2 * 1/6 * 1/6 + 4 * 1/6 * 1/6 * 1/6                                16/216                                      +2                     +32/216</translation>
+    </message>
+    <message>
+        <source>Die Wahrscheinlichkeit für einen bestimmten Pasch auf der Diagonalen  beträgt     1/36</source>
+        <translation>The chance of one particular double on the diagonal  is     1/36</translation>
+    </message>
+    <message>
+        <source>Erwartung</source>
+        <translation>Expectation</translation>
+    </message>
+</context>
+<context>
+    <name>zarello::frm_Regeln</name>
+    <message>
+        <source>die der Reihe oder die der Spalte, so zahlt die Bank den 1,5 fachen Einsatz,</source>
+        <translation>the row&apos;s or the column&apos;s, the bank pays 1.5 times the stake;</translation>
+    </message>
+    <message>
+        <source>kommen beide Zahlen, erhält der Spieler den 3-fachen Einsatz.</source>
+        <translation>if both numbers come up, the player receives 3 times the stake.</translation>
+    </message>
+    <message>
+        <source>Zarello:</source>
+        <translation>Zarello:</translation>
+    </message>
+    <message>
+        <source>Spielablauf:</source>
+        <translation>How to play:</translation>
+    </message>
+    <message>
+        <source>Der Spieler setzt Jetons auf ein oder mehrere Felder indem er mit der linken Maus-</source>
+        <translation>The player places chips on one or more fields by clicking the field</translation>
+    </message>
+    <message>
+        <source>Taste das entsprechende Feld anklickt.</source>
+        <translation>with the left mouse button.</translation>
+    </message>
+    <message>
+        <source>Der Einsatz auf diesem Feld wird um so höher, je öfter dieses Feld angeklickt wird.</source>
+        <translation>The more often a field is clicked, the higher the stake on it.</translation>
+    </message>
+    <message>
+        <source>Der maximale Einsatz auf einem Feld beträgt 90 Euro.</source>
+        <translation>The highest stake on one field is 90 euros.</translation>
+    </message>
+    <message>
+        <source>Mit der rechten Maus-Taste können die Einsätze wieder reduziert werden.</source>
+        <translation>The right mouse button takes stakes back again.</translation>
+    </message>
+    <message>
+        <source>Das Spiel wird durch die Würfel-Taste ausgelöst.</source>
+        <translation>The Roll button starts the play.</translation>
+    </message>
+    <message>
+        <source>Wenn Sie mit der Maus über die Felder fahren, werden die möglichen Gewinne angezeigt.</source>
+        <translation>Pointing at a field with the mouse shows what it can win.</translation>
+    </message>
+    <message>
+        <source>Es wird immer auf zwei Zahlen gesetzt:</source>
+        <translation>Every bet is on two numbers:</translation>
+    </message>
+    <message>
+        <source>Die eine Zahl steht in der betreffenden Reihe und</source>
+        <translation>one number is that of the field&apos;s row and</translation>
+    </message>
+    <message>
+        <source>die andere in der betreffenden Spalte des ausgewählten Feldes.</source>
+        <translation>the other that of the field&apos;s column.</translation>
+    </message>
+    <message>
+        <source>Das Spielbrett besteht aus drei Spielbereichen:</source>
+        <translation>The board has three areas:</translation>
+    </message>
+    <message>
+        <source>1) rote Felder der Diagonale</source>
+        <translation>1) red fields on the diagonal</translation>
+    </message>
+    <message>
+        <source>2) blaue Felder verstreut</source>
+        <translation>2) scattered blue fields</translation>
+    </message>
+    <message>
+        <source>3) übrige Felder</source>
+        <translation>3) all other fields</translation>
+    </message>
+    <message>
+        <source>rote Felder der Diagonale:</source>
+        <translation>Red fields on the diagonal:</translation>
+    </message>
+    <message>
+        <source>Hier wird auf doppelte Zahlen (Pasch) gespielt.</source>
+        <translation>Here you bet on doubles (the same number twice).</translation>
+    </message>
+    <message>
+        <source>Sind beide Zahlen gleich und wurde auf das entsprechende Feld gesetzt,</source>
+        <translation>If both numbers are the same and there is a stake on that field,</translation>
+    </message>
+    <message>
+        <source>erhält der Spieler den 30-fachen Einsatz.</source>
+        <translation>the player receives 30 times the stake.</translation>
+    </message>
+    <message>
+        <source>blaue Felder verstreut:</source>
+        <translation>Scattered blue fields:</translation>
+    </message>
+    <message>
+        <source>Hier wird auf zwei Zahlen gespielt. Kommt nur eine der Zahlen,</source>
+        <translation>Here you bet on two numbers. If only one of the numbers comes up,</translation>
+    </message>
+    <message>
+        <source>Hier besteht eine etwas geringere Wahrscheinlichkeit für Doppelgewinne (= 3/54)</source>
+        <translation>Double wins are a little less likely here (= 3/54)</translation>
+    </message>
+    <message>
+        <source>als für die übrigen Felder, dafür werden diese durch häufigere Gewinne</source>
+        <translation>than on the other fields; this is made up for by more frequent wins</translation>
+    </message>
+    <message>
+        <source>mit einer Zahl wieder ausgeglichen (54/108).</source>
+        <translation>with one number (54/108).</translation>
+    </message>
+    <message>
+        <source>übrige Felder:</source>
+        <translation>Other fields:</translation>
+    </message>
+    <message>
+        <source>Hier wird auch auf zwei Zahlen gespielt. Kommt nur eine der Zahlen,</source>
+        <translation>Here, too, you bet on two numbers. If only one of the numbers comes up,</translation>
+    </message>
+    <message>
+        <source>Hier besteht eine etwas höhere Wahrscheinlichkeit für Doppelgewinne (= 4/54)</source>
+        <translation>Double wins are a little more likely here (= 4/54)</translation>
+    </message>
+    <message>
+        <source>als für die blauen Felder, dafür werden diese durch weniger Gewinne</source>
+        <translation>than on the blue fields; this is made up for by fewer wins</translation>
+    </message>
+    <message>
+        <source>mit einer Zahl wieder ausgeglichen (50/108).</source>
+        <translation>with one number (50/108).</translation>
+    </message>
+    <message>
+        <source>Bei einem Gewinn von einer Millionen haben Sie die Bank gesprengt!!!</source>
+        <translation>Win more than a million and you have broken the bank!!!</translation>
+    </message>
+    <message>
+        <source>Zarello – ein Spiel mit den Hubrik&apos;schen Würfeln.</source>
+        <translation>Zarello – a game with the Hubrik&apos;ian Dice.</translation>
+    </message>
+    <message>
+        <source>Regeln</source>
+        <translation>Rules</translation>
+    </message>
+</context>
+<context>
+    <name>zarello::frm_Werbung</name>
+    <message>
+        <source>Zarello ist ein Glücks-Spiel, ähnlich dem Roulette. Sie setzen auf  einige Felder Ihre Einsätze, die Bank zieht Ihre Einsätze ein und zahlt Ihre Gewinne aus.</source>
+        <translation>Zarello is a game of chance, much like roulette. You place your stakes on  some fields, the bank collects your stakes and pays out your winnings.</translation>
+    </message>
+    <message>
+        <source>Dieses Spiel ist natürlich auch auf einem Spielbrett mit den original Hubrik&apos;schen Würfeln zu spielen.</source>
+        <translation>Of course this game can also be played on a board with the original Hubrik&apos;ian Dice.</translation>
+    </message>
+    <message>
+        <source>Das Spielbrett wird aus Leder gefertigt, die Größe des Spielbretts ist nach Wunsch.</source>
+        <translation>The board is made of leather, in the size you wish.</translation>
+    </message>
+    <message>
+        <source>Sollten Sie Interesse haben, so kontaktieren Sie mich:</source>
+        <translation>If you are interested, please contact me:</translation>
+    </message>
+    <message>
+        <source>Zarello – das Würfelspiel auf dem 9 × 9-Brett</source>
+        <translation>Zarello – the dice game on the 9 × 9 board</translation>
+    </message>
+    <message>
+        <source>Weitere Spiele finden Sie auf meiner Homepage:       Spiele mit den Hubrik&apos;schen Würfeln</source>
+        <translation>More games are on my homepage:       games with the Hubrik&apos;ian Dice</translation>
+    </message>
+</context>
+<context>
+    <name>zarello::frm_hbw</name>
+    <message>
+        <source>Hubrik&apos;sche Würfel</source>
+        <translation>Hubrik&apos;ian Dice</translation>
+    </message>
+    <message>
+        <source>&amp;Deutsch</source>
+        <translation>&amp;German</translation>
+    </message>
+    <message>
+        <source>&amp;Englisch</source>
+        <translation>&amp;English</translation>
+    </message>
+</context>
+</TS>

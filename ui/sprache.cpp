@@ -1,0 +1,100 @@
+#include "sprache.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QPointer>
+#include <QTranslator>
+
+namespace zarello {
+
+namespace {
+
+Sprache aktuelle_sprache = Sprache::Deutsch;
+// Children of the application, so they go with it.
+QPointer<QTranslator> spiel_uebersetzer;  // the game's own texts
+QPointer<QTranslator> qt_uebersetzer;     // Qt's texts
+
+// The language part of a locale name: "en" of "en_GB.UTF-8@euro".
+QString Sprachteil(const QString& name) {
+    qsizetype ende = name.size();
+    for (QChar trenner : {QLatin1Char('_'), QLatin1Char('.'), QLatin1Char('@')}) {
+        const qsizetype i = name.indexOf(trenner);
+        if (i >= 0 && i < ende) ende = i;
+    }
+    return name.left(ende);
+}
+
+std::optional<Sprache> Sprache_Des_Namens(const QString& name) {
+    const QString teil = Sprachteil(name);
+    if (teil == QLatin1String("de")) return Sprache::Deutsch;
+    if (teil == QLatin1String("en")) return Sprache::Englisch;
+    return std::nullopt;
+}
+
+void Entfernen(QPointer<QTranslator>& uebersetzer) {
+    delete uebersetzer;  // a translator removes itself from the application
+    uebersetzer = nullptr;
+}
+
+// Loads `datei` from `ordner` and installs it; a missing file leaves that part untranslated.
+void Laden(QPointer<QTranslator>& uebersetzer, const QString& datei, const QString& ordner) {
+    auto* neu = new QTranslator(QCoreApplication::instance());
+    if (neu->load(datei, ordner) && QCoreApplication::installTranslator(neu)) {
+        uebersetzer = neu;
+    } else {
+        delete neu;
+    }
+}
+
+}  // namespace
+
+Sprache Sprache_Der_Umgebung(const Umgebung_Lesen& lesen) {
+    QString ort;
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        ort = lesen(name);
+        if (!ort.isEmpty()) break;
+    }
+    const QString teil = Sprachteil(ort);
+    if (teil.isEmpty() || teil == QLatin1String("C") || teil == QLatin1String("POSIX")) {
+        return Sprache::Deutsch;
+    }
+    const QString liste = lesen("LANGUAGE");
+    const QStringList wuensche =
+        liste.isEmpty() ? QStringList{ort} : liste.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QString& wunsch : wuensche) {
+        if (const auto sprache = Sprache_Des_Namens(wunsch)) return *sprache;
+    }
+    return Sprache::Deutsch;
+}
+
+Sprache Sprache_Der_Umgebung() {
+    return Sprache_Der_Umgebung(
+        [](const char* name) { return QString::fromLocal8Bit(qgetenv(name)); });
+}
+
+std::optional<Sprache> Sprache_Aus_Kuerzel(const QString& kuerzel) {
+    const QString klein = kuerzel.toLower();
+    if (klein == QLatin1String("de")) return Sprache::Deutsch;
+    if (klein == QLatin1String("en")) return Sprache::Englisch;
+    return std::nullopt;
+}
+
+void Sprache_Einstellen(Sprache sprache) {
+    Entfernen(spiel_uebersetzer);
+    Entfernen(qt_uebersetzer);
+    aktuelle_sprache = sprache;
+    if (sprache == Sprache::Englisch) {
+        // Qt's own texts are English already.
+        Laden(spiel_uebersetzer, QStringLiteral("zarello_en"), QStringLiteral(":/i18n"));
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    } else {
+        Laden(qt_uebersetzer, QStringLiteral("qtbase_de"),
+              QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
+}
+
+Sprache Aktuelle_Sprache() { return aktuelle_sprache; }
+
+}  // namespace zarello
