@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="de_DE">
 <context>
+    <name>Feld_Tipp</name>
+    <message>
+        <source>rotes Feld der Diagonale</source>
+        <translation>red field on the diagonal</translation>
+    </message>
+    <message>
+        <source>blaues Feld</source>
+        <translation>blue field</translation>
+    </message>
+    <message>
+        <source>übriges Feld</source>
+        <translation>other field</translation>
+    </message>
+    <message>
+        <source>eine Zahl</source>
+        <translation>one number</translation>
+    </message>
+    <message>
+        <source>beide Zahlen</source>
+        <translation>both numbers</translation>
+    </message>
+    <message>
+        <source>Pasch</source>
+        <translation>double</translation>
+    </message>
+    <message>
+        <source>kein Gewinn</source>
+        <translation>no win</translation>
+    </message>
+    <message>
+        <source>Zahlen %1 und %2, %3</source>
+        <translation>Numbers %1 and %2, %3</translation>
+    </message>
+    <message>
+        <source>Einsatz: %1</source>
+        <translation>Stake: %1</translation>
+    </message>
+    <message>
+        <source>%1: Wahrscheinlichkeit %2</source>
+        <translation>%1: probability %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 (%3-fach), Wahrscheinlichkeit %4</source>
+        <translation>%1: %2 (%3 times), probability %4</translation>
+    </message>
+</context>
+<context>
     <name>zarello::Befehlszeile</name>
     <message>
         <source>Zarello, ein Glücksspiel ähnlich dem Roulette, mit drei Hubrik&apos;schen Würfeln auf einem Brett von 9 × 9 Feldern.</source>
@@ -34,6 +81,104 @@
     <message>
         <source>„%1 --help“ zeigt, was möglich ist.</source>
         <translation>“%1 --help” shows what is possible.</translation>
+    </message>
+</context>
+<context>
+    <name>zarello::Meldung</name>
+    <message>
+        <source>Einsatz zu hoch</source>
+        <translation>Stake too high</translation>
+    </message>
+    <message>
+        <source>Sie haben die Bank gesprengt!!!</source>
+        <translation>You broke the bank!!!</translation>
+    </message>
+    <message>
+        <source>Sie haben alles verspielt!</source>
+        <translation>You have lost everything!</translation>
+    </message>
+    <message>
+        <source>Machen Sie Ihr Spiel!</source>
+        <translation>Place your bets!</translation>
+    </message>
+</context>
+<context>
+    <name>zarello::Steuerelemente</name>
+    <message>
+        <source>Spalte %1, Reihe %2: %3</source>
+        <translation>Column %1, row %2: %3</translation>
+    </message>
+    <message>
+        <source>Meldung</source>
+        <translation>Message</translation>
+    </message>
+    <message>
+        <source>Meldungen des Spiels</source>
+        <translation>The game&apos;s messages</translation>
+    </message>
+    <message>
+        <source>Spielnummer</source>
+        <translation>Game number</translation>
+    </message>
+    <message>
+        <source>Anzahl der gezählten Würfe</source>
+        <translation>Number of counted rolls</translation>
+    </message>
+    <message>
+        <source>Würfeln</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>Würfelt mit den Einsätzen auf dem Brett</source>
+        <translation>Rolls the dice with the stakes on the board</translation>
+    </message>
+    <message>
+        <source>Löschen</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Nimmt alle Einsätze vom Brett</source>
+        <translation>Takes all stakes off the board</translation>
+    </message>
+    <message>
+        <source>Einsatz</source>
+        <translation>Stake</translation>
+    </message>
+    <message>
+        <source>Summe der Einsätze auf allen Feldern</source>
+        <translation>Sum of the stakes on all fields</translation>
+    </message>
+    <message>
+        <source>Gewinn</source>
+        <translation>Win</translation>
+    </message>
+    <message>
+        <source>Auszahlung des letzten Wurfs</source>
+        <translation>Payout of the last roll</translation>
+    </message>
+    <message>
+        <source>Kredit</source>
+        <translation>Credit</translation>
+    </message>
+    <message>
+        <source>Ihr Guthaben</source>
+        <translation>Your credit</translation>
+    </message>
+    <message>
+        <source>Würfel %1</source>
+        <translation>Die %1</translation>
+    </message>
+    <message>
+        <source>Skala</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Linke Maustaste setzt einen Jeton, rechte nimmt einen zurück</source>
+        <translation>Left mouse button places a chip, right button takes one back</translation>
+    </message>
+    <message>
+        <source>Verlauf Reihe %1, Würfel %2</source>
+        <translation>History row %1, die %2</translation>
     </message>
 </context>
 <context>
@@ -255,6 +400,33 @@
     <message>
         <source>Weitere Spiele finden Sie auf meiner Homepage:       Spiele mit den Hubrik&apos;schen Würfeln</source>
         <translation>More games are on my homepage:       games with the Hubrik&apos;ian Dice</translation>
+    </message>
+</context>
+<context>
+    <name>zarello::frm_Zarello</name>
+    <message>
+        <source>&amp;Spiel</source>
+        <translation>&amp;Game</translation>
+    </message>
+    <message>
+        <source>&amp;neu</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;beenden</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Regeln</source>
+        <translation>&amp;Rules</translation>
+    </message>
+    <message>
+        <source>&amp;Hubrik&apos;sche Würfel</source>
+        <translation>&amp;Hubrik&apos;ian Dice</translation>
+    </message>
+    <message>
+        <source>&amp;Erwartungswerte</source>
+        <translation>&amp;Expected Values</translation>
     </message>
 </context>
 <context>

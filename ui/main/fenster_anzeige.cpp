@@ -5,9 +5,28 @@
 
 #include "brett.h"
 #include "feld_knopf.h"
+#include "steuerelemente.h"
 #include "zeichnungen.h"
 
 namespace zarello {
+
+namespace {
+
+// The messages that reach the window, for the translation tools. The scale and the game's
+// name need no translation.
+[[maybe_unused]] constexpr const char* Meldungen[] = {
+    QT_TRANSLATE_NOOP("zarello::Meldung", "Einsatz zu hoch"),
+    QT_TRANSLATE_NOOP("zarello::Meldung", "Sie haben die Bank gesprengt!!!"),
+    QT_TRANSLATE_NOOP("zarello::Meldung", "Sie haben alles verspielt!"),
+    QT_TRANSLATE_NOOP("zarello::Meldung", "Machen Sie Ihr Spiel!"),
+};
+
+}  // namespace
+
+QString Meldung_Uebersetzt(const std::string& text) {
+    if (text.empty()) return QString();
+    return QCoreApplication::translate("zarello::Meldung", text.c_str());
+}
 
 Fenster_Anzeige::Fenster_Anzeige(const Steuerelemente& st, Zeichenflaeche& zeichnung)
     : st_(st), zeichnung_(zeichnung) {
@@ -33,15 +52,14 @@ void Fenster_Anzeige::Feld_Text(Feldindex k, const std::string& t) {
     if (knopf->text() == text) return;
     knopf->setText(text);
     // An empty caption is a field without chips.
-    knopf->setAccessibleName(QStringLiteral("Spalte %1, Reihe %2: %3")
-                                 .arg(Spalte(k))
-                                 .arg(Reihe(k))
-                                 .arg(text.isEmpty() ? QStringLiteral("0") : text));
+    knopf->setAccessibleName(Feld_Name(k, text.isEmpty() ? QStringLiteral("0") : text));
     knopf->Beschreibung_Erneuern();
 }
 
+// The game rules and the roll tell their messages in German; the window shows them in the
+// program's language.
 void Fenster_Anzeige::Meldung(const std::string& t) {
-    Etikett_Text(*st_.lbl_oben, Name_Meldung(), QString::fromStdString(t));
+    Etikett_Text(*st_.lbl_oben, Name_Meldung(), Meldung_Uebersetzt(t));
     if (bei_meldung_) bei_meldung_(t);
 }
 

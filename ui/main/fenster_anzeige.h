@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <array>
 #include <functional>
 #include <string>
@@ -9,6 +10,10 @@
 #include "zeichenflaeche.h"
 
 namespace zarello {
+
+// A message of the game (German, as the rules and the roll give it) in the program's
+// language. A text the translation does not know stays as it is.
+QString Meldung_Uebersetzt(const std::string& text);
 
 // The game's displays as the main window shows them: texts in its controls, the chart on
 // its drawing surface.

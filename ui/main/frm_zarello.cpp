@@ -67,12 +67,12 @@ frm_Zarello::~frm_Zarello() { wurf_.Beenden(); }
 
 void frm_Zarello::Menue_Anlegen() {
     QMenuBar* leiste = menuBar();
-    QMenu* spiel = leiste->addMenu(QStringLiteral("&Spiel"));
+    QMenu* spiel = leiste->addMenu(tr("&Spiel"));
     spiel->setObjectName(QStringLiteral("mnu_Spiel"));
-    QAction* neu = spiel->addAction(QStringLiteral("&neu"), this, &frm_Zarello::Neu_Klick);
+    QAction* neu = spiel->addAction(tr("&neu"), this, &frm_Zarello::Neu_Klick);
     neu->setObjectName(QStringLiteral("mnu_neu"));
     neu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-    QAction* ende = spiel->addAction(QStringLiteral("&beenden"), this, &QWidget::close);
+    QAction* ende = spiel->addAction(tr("&beenden"), this, &QWidget::close);
     ende->setObjectName(QStringLiteral("mnu_exit"));
     ende->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
@@ -82,9 +82,9 @@ void frm_Zarello::Menue_Anlegen() {
         void (Info_Fenster::*zeigen)();
     };
     const Eintrag eintraege[] = {
-        {"mnu_Regeln", QStringLiteral("&Regeln"), &Info_Fenster::Regeln_Zeigen},
-        {"mnu_HubrikWuerfel", QStringLiteral("&Hubrik'sche Würfel"), &Info_Fenster::Hbw_Zeigen},
-        {"mnu_Erwart", QStringLiteral("&Erwartungswerte"), &Info_Fenster::Erwart_Zeigen},
+        {"mnu_Regeln", tr("&Regeln"), &Info_Fenster::Regeln_Zeigen},
+        {"mnu_HubrikWuerfel", tr("&Hubrik'sche Würfel"), &Info_Fenster::Hbw_Zeigen},
+        {"mnu_Erwart", tr("&Erwartungswerte"), &Info_Fenster::Erwart_Zeigen},
         {"mnu_Bilanz", tr("&Bilanz"), &Info_Fenster::Bilanz_Zeigen},
         {"mnu_Werbung", QStringLiteral("&Zarello"), &Info_Fenster::Werbung_Zeigen},
     };

@@ -36,6 +36,13 @@ void Textfeld_Farbe(QLineEdit& t, Farbe hintergrund) {
     t.setPalette(pal);
 }
 
+QString Feld_Name(Feldindex k, const QString& satz) {
+    return QCoreApplication::translate("zarello::Steuerelemente", "Spalte %1, Reihe %2: %3")
+        .arg(Spalte(k))
+        .arg(Reihe(k))
+        .arg(satz);
+}
+
 namespace {
 
 QLabel* Etikett_Anlegen(QWidget& h, const char* name, QRect r, Farbe hinten, Farbe vorne,
@@ -80,10 +87,6 @@ QLineEdit* Textfeld_Anlegen(QWidget& h, const char* name, QRect r, Farbe hinten,
     return t;
 }
 
-QString Feld_Name(Feldindex k) {
-    return QStringLiteral("Spalte %1, Reihe %2: 0").arg(Spalte(k)).arg(Reihe(k));
-}
-
 void Tab_Reihenfolge(const Steuerelemente& s) {
     std::vector<QWidget*> folge;
     for (Feldindex k = 0; k <= 17; ++k) folge.push_back(s.cmd_Feld[k]);
@@ -118,27 +121,31 @@ Steuerelemente Steuerelemente_Anlegen(QWidget& h) {
     s.lbl_oben = Etikett_Anlegen(h, "lbl_oben", Rechteck(7800, 360, 1335, 495), Fensterfarbe,
                                  RGB(255, 0, 0), Qt::AlignLeft);
     s.lbl_oben->setAccessibleName(Name_Meldung());
-    s.lbl_oben->setAccessibleDescription(QStringLiteral("Meldungen des Spiels"));
+    s.lbl_oben->setAccessibleDescription(
+        QCoreApplication::translate("zarello::Steuerelemente", "Meldungen des Spiels"));
     s.txt_Spiel_Nr = Textfeld_Anlegen(h, "txt_Spiel_Nr", Rechteck(7800, 1050, 1335, 285),
                                       RGB(255, 255, 255), Qt::AlignRight);
-    s.txt_Spiel_Nr->setAccessibleName(QStringLiteral("Spielnummer"));
-    s.txt_Spiel_Nr->setAccessibleDescription(QStringLiteral("Anzahl der gezählten Würfe"));
+    s.txt_Spiel_Nr->setAccessibleName(
+        QCoreApplication::translate("zarello::Steuerelemente", "Spielnummer"));
+    s.txt_Spiel_Nr->setAccessibleDescription(
+        QCoreApplication::translate("zarello::Steuerelemente", "Anzahl der gezählten Würfe"));
 
     s.cmd_Wuerfeln = new Eingabe_Knopf(&h);
-    s.cmd_Wuerfeln->setText(QStringLiteral("Würfeln"));
+    s.cmd_Wuerfeln->setText(QCoreApplication::translate("zarello::Steuerelemente", "Würfeln"));
     s.cmd_Wuerfeln->setObjectName(QStringLiteral("cmd_Wuerfeln"));
     s.cmd_Wuerfeln->setGeometry(Rechteck(7800, 5880, 1335, 615));
     s.cmd_Wuerfeln->setFont(Schrift(12, true, true));
-    s.cmd_Wuerfeln->setAccessibleDescription(
-        QStringLiteral("Würfelt mit den Einsätzen auf dem Brett"));
+    s.cmd_Wuerfeln->setAccessibleDescription(QCoreApplication::translate(
+        "zarello::Steuerelemente", "Würfelt mit den Einsätzen auf dem Brett"));
 
     s.cmd_Loesch = new Farb_Knopf(&h);
     s.cmd_Loesch->setObjectName(QStringLiteral("cmd_Loesch"));
-    s.cmd_Loesch->setText(QStringLiteral("Löschen"));
+    s.cmd_Loesch->setText(QCoreApplication::translate("zarello::Steuerelemente", "Löschen"));
     s.cmd_Loesch->setGeometry(Rechteck(7800, 6720, 1335, 375));
     s.cmd_Loesch->setFont(Schrift(9.75));
     s.cmd_Loesch->Hintergrund_Setzen(Qt_Farbe(RGB(0, 255, 0)));
-    s.cmd_Loesch->setAccessibleDescription(QStringLiteral("Nimmt alle Einsätze vom Brett"));
+    s.cmd_Loesch->setAccessibleDescription(
+        QCoreApplication::translate("zarello::Steuerelemente", "Nimmt alle Einsätze vom Brett"));
 
     struct Geld {
         const char* etikett;
@@ -150,12 +157,19 @@ Steuerelemente Steuerelemente_Anlegen(QWidget& h) {
         QLineEdit** ziel;
     };
     const Geld geld[] = {
-        {"lbl_Einsatz", "txt_Einsatz", QStringLiteral("Einsatz"),
-         QStringLiteral("Summe der Einsätze auf allen Feldern"), 2160, 330, &s.txt_Einsatz},
-        {"lbl_Gewinn", "txt_Gewinn", QStringLiteral("Gewinn"),
-         QStringLiteral("Auszahlung des letzten Wurfs"), 3960, 345, &s.txt_Gewinn},
-        {"lbl_Kredit", "txt_Kredit", QStringLiteral("Kredit"), QStringLiteral("Ihr Guthaben"), 5760,
-         345, &s.txt_Kredit},
+        {"lbl_Einsatz", "txt_Einsatz",
+         QCoreApplication::translate("zarello::Steuerelemente", "Einsatz"),
+         QCoreApplication::translate("zarello::Steuerelemente",
+                                     "Summe der Einsätze auf allen Feldern"),
+         2160, 330, &s.txt_Einsatz},
+        {"lbl_Gewinn", "txt_Gewinn",
+         QCoreApplication::translate("zarello::Steuerelemente", "Gewinn"),
+         QCoreApplication::translate("zarello::Steuerelemente", "Auszahlung des letzten Wurfs"),
+         3960, 345, &s.txt_Gewinn},
+        {"lbl_Kredit", "txt_Kredit",
+         QCoreApplication::translate("zarello::Steuerelemente", "Kredit"),
+         QCoreApplication::translate("zarello::Steuerelemente", "Ihr Guthaben"), 5760, 345,
+         &s.txt_Kredit},
     };
     const QFont gross = Schrift(12);
     for (const Geld& g : geld) {
@@ -197,7 +211,7 @@ Steuerelemente Steuerelemente_Anlegen(QWidget& h) {
         knopf->setGeometry(
             Rechteck(2160 + 600 * (Spalte(k) - 1), 5280 - 600 * (Reihe(k) - 1), 375, 375));
         knopf->Hintergrund_Setzen(Qt_Farbe(Feld_Farbe(k)));
-        knopf->setAccessibleName(Feld_Name(k));
+        knopf->setAccessibleName(Feld_Name(k, QStringLiteral("0")));
         s.cmd_Feld[k] = knopf;
     }
 
@@ -221,7 +235,10 @@ Steuerelemente Steuerelemente_Anlegen(QWidget& h) {
                 h, "txt_Wurf", Rechteck(7800 + 480 * (w - 1), 1440 + 360 * (r - 1), 375, 285),
                 RGB(255, 255, 255), Qt::AlignHCenter);
             t->setObjectName(QStringLiteral("txt_Wurf_%1_%2").arg(r).arg(w));
-            t->setAccessibleName(QStringLiteral("Verlauf Reihe %1, Würfel %2").arg(r).arg(w));
+            t->setAccessibleName(QCoreApplication::translate("zarello::Steuerelemente",
+                                                             "Verlauf Reihe %1, Würfel %2")
+                                     .arg(r)
+                                     .arg(w));
             s.txt_Wurf[r][w] = t;
         }
     }

@@ -44,6 +44,9 @@ QString Name_Meldung();
 QString Name_Skala();
 QString Name_Wuerfel(int w);
 
+// What a screen reader calls field k: its column and row and the stake on it.
+QString Feld_Name(Feldindex k, const QString& satz);
+
 // Text and background colour of a label.
 void Etikett_Farben(QLabel& l, Farbe hintergrund, Farbe text);
 

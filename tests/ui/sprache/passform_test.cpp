@@ -8,8 +8,11 @@
 #include <QTest>
 
 #include "fenster.h"
+#include "fenster_anzeige.h"
 #include "frm_hbw.h"
+#include "spiel.h"
 #include "sprache.h"
+#include "wurf_ablauf.h"
 
 using namespace zarello;
 
@@ -32,31 +35,43 @@ private:
 };
 
 // Every label shows its whole text: wrapped at word boundaries inside its width where it
-// wraps, and no word wider than the label.
+// wraps, and no word wider than the label. The message label is measured with every message.
 void Passform_Test::Beschriftungen_Passen() {
+    const auto passt = [](const QLabel& l) {
+        const QRect platz = l.contentsRect();
+        const QFontMetricsF metrik(l.font());
+        const QString ort = Ort(l, l.text());
+        if (l.wordWrap()) {
+            const QRectF noetig =
+                metrik.boundingRect(QRectF(0, 0, platz.width(), 1e6), Qt::TextWordWrap, l.text());
+            QVERIFY2(noetig.height() <= platz.height(), qPrintable(ort));
+            for (const QString& wort : l.text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+                QVERIFY2(metrik.horizontalAdvance(wort) <= platz.width(), qPrintable(ort));
+            }
+        } else {
+            QVERIFY2(metrik.horizontalAdvance(l.text()) <= platz.width(), qPrintable(ort));
+            QVERIFY2(metrik.height() <= platz.height(), qPrintable(ort));
+        }
+    };
     auto fenster = test::Alle_Fenster();
     int gemessen = 0;
     for (auto& f : fenster) {
         for (QLabel* l : f->findChildren<QLabel*>()) {
             if (l->text().isEmpty()) continue;
-            const QRect platz = l->contentsRect();
-            const QFontMetricsF metrik(l->font());
-            const QString ort = Ort(*l, l->text());
-            if (l->wordWrap()) {
-                const QRectF noetig = metrik.boundingRect(QRectF(0, 0, platz.width(), 1e6),
-                                                          Qt::TextWordWrap, l->text());
-                QVERIFY2(noetig.height() <= platz.height(), qPrintable(ort));
-                for (const QString& wort : l->text().split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-                    QVERIFY2(metrik.horizontalAdvance(wort) <= platz.width(), qPrintable(ort));
-                }
-            } else {
-                QVERIFY2(metrik.horizontalAdvance(l->text()) <= platz.width(), qPrintable(ort));
-                QVERIFY2(metrik.height() <= platz.height(), qPrintable(ort));
-            }
+            passt(*l);
+            if (QTest::currentTestFailed()) return;
             ++gemessen;
         }
     }
     QVERIFY(gemessen > 20);
+    auto* meldung = fenster.front()->findChild<QLabel*>(QStringLiteral("lbl_oben"));
+    QVERIFY(meldung);
+    for (const char* text :
+         {Text_Einsatz_zu_hoch, Text_Bank_gesprengt, Text_Alles_verspielt, Text_Aufforderung}) {
+        meldung->setText(Meldung_Uebersetzt(text));
+        passt(*meldung);
+        if (QTest::currentTestFailed()) return;
+    }
 }
 
 // A button's caption fits inside the button's margins.
@@ -98,7 +113,7 @@ void Passform_Test::Menues_Passen() {
 // right edge.
 void Passform_Test::Wuerfeltext_Passt() {
     frm_hbw f;
-    const QWidget& flaeche = *f.Flaeche();
+    const QWidget& flaeche = *f.Druckbereich();
     const QFontMetricsF metrik(flaeche.font());
     static const QString buchstaben =
         QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");

@@ -1,15 +1,20 @@
 // The language: chosen from the environment as gettext chooses, German exactly as written
 // in the code, English complete, and Qt's own texts in the program's language.
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QTest>
 
+#include "feld_tipp.h"
 #include "fenster.h"
+#include "fenster_anzeige.h"
 #include "frm_hbw.h"
 #include "frm_regeln.h"
+#include "spiel.h"
 #include "sprache.h"
 #include "texte.h"
+#include "wurf_ablauf.h"
 
 using namespace zarello;
 using Texttabelle = QMap<QString, QString>;
@@ -27,10 +32,22 @@ private slots:
     void Wuerfelfenster_Beginnt_In_Der_Programmsprache();
 
 private:
+    // Every text of every window, the messages of the game and the odds a field shows.
     static Texttabelle Alle_Texte() {
         Texttabelle alle;
         auto fenster = test::Alle_Fenster();
         for (auto& f : fenster) alle.insert(test::Texte(*f));
+        for (const char* meldung :
+             {Text_Einsatz_zu_hoch, Text_Bank_gesprengt, Text_Alles_verspielt, Text_Aufforderung}) {
+            alle.insert(QStringLiteral("Meldung ") + QString::fromUtf8(meldung),
+                        Meldung_Uebersetzt(meldung));
+        }
+        for (Feldindex k : {0, 4, 9}) {  // diagonal, blue, other
+            const QStringList zeilen = Feld_Tipp(k, 20).split(QLatin1Char('\n'));
+            for (int i = 0; i < zeilen.size(); ++i) {
+                alle.insert(QStringLiteral("Feld_Tipp %1 line %2").arg(k).arg(i), zeilen[i]);
+            }
+        }
         return alle;
     }
     // The language this run of the test is started for (set by CTest with the locale).
@@ -47,6 +64,8 @@ private:
 };
 
 void Sprache_Test::initTestCase() {
+    // The texts as written, with German numbers ("1,5-fach") as the game has always shown them.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     quelltexte_ = Alle_Texte();
     QVERIFY(quelltexte_.size() > 50);
 }
