@@ -11,6 +11,7 @@ namespace zarello {
 namespace {
 
 Sprache aktuelle_sprache = Sprache::Deutsch;
+std::optional<Sprache> vorab_sprache;  // chosen before the application exists
 // Children of the application, so they go with it.
 QPointer<QTranslator> spiel_uebersetzer;  // the game's own texts
 QPointer<QTranslator> qt_uebersetzer;     // Qt's texts
@@ -96,5 +97,35 @@ void Sprache_Einstellen(Sprache sprache) {
 }
 
 Sprache Aktuelle_Sprache() { return aktuelle_sprache; }
+
+void Vorab_Sprache_Waehlen(int argc, const char* const* argv) {
+    vorab_sprache = Sprache_Der_Umgebung();
+    const QLatin1String option("--lang");
+    for (int i = 1; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        QString wert;
+        if (argument == option && i + 1 < argc) {
+            wert = QString::fromLocal8Bit(argv[i + 1]);
+        } else if (argument.startsWith(option + QLatin1Char('='))) {
+            wert = argument.mid(option.size() + 1);
+        } else {
+            continue;
+        }
+        if (const auto gewaehlt = Sprache_Aus_Kuerzel(wert)) vorab_sprache = gewaehlt;
+        break;
+    }
+}
+
+QString Vorab_Uebersetzt(const char* kontext, const char* text) {
+    if (QCoreApplication::instance()) return QCoreApplication::translate(kontext, text);
+    if (vorab_sprache.value_or(Sprache_Der_Umgebung()) == Sprache::Englisch) {
+        QTranslator englisch;
+        if (englisch.load(QStringLiteral("zarello_en"), QStringLiteral(":/i18n"))) {
+            const QString uebersetzt = englisch.translate(kontext, text);
+            if (!uebersetzt.isEmpty()) return uebersetzt;
+        }
+    }
+    return QString::fromUtf8(text);
+}
 
 }  // namespace zarello
