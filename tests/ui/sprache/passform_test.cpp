@@ -53,9 +53,9 @@ void Passform_Test::Beschriftungen_Passen() {
             QVERIFY2(metrik.height() <= platz.height(), qPrintable(ort));
         }
     };
-    auto fenster = test::Alle_Fenster();
+    const test::Alle_Fenster fenster;
     int gemessen = 0;
-    for (auto& f : fenster) {
+    for (QWidget* f : fenster) {
         for (QLabel* l : f->findChildren<QLabel*>()) {
             if (l->text().isEmpty()) continue;
             passt(*l);
@@ -64,7 +64,7 @@ void Passform_Test::Beschriftungen_Passen() {
         }
     }
     QVERIFY(gemessen > 20);
-    auto* meldung = fenster.front()->findChild<QLabel*>(QStringLiteral("lbl_oben"));
+    auto* meldung = fenster.haupt->findChild<QLabel*>(QStringLiteral("lbl_oben"));
     QVERIFY(meldung);
     for (const char* text :
          {Text_Einsatz_zu_hoch, Text_Bank_gesprengt, Text_Alles_verspielt, Text_Aufforderung}) {
@@ -76,9 +76,9 @@ void Passform_Test::Beschriftungen_Passen() {
 
 // A button's caption fits inside the button's margins.
 void Passform_Test::Knoepfe_Passen() {
-    auto fenster = test::Alle_Fenster();
+    const test::Alle_Fenster fenster;
     int gemessen = 0;
-    for (auto& f : fenster) {
+    for (QWidget* f : fenster) {
         for (QPushButton* b : f->findChildren<QPushButton*>()) {
             if (b->text().isEmpty()) continue;
             const QString text = QString(b->text()).remove(QLatin1Char('&'));
@@ -93,9 +93,9 @@ void Passform_Test::Knoepfe_Passen() {
 
 // Every item of a menu bar lies on the bar, none is pushed off into an extension.
 void Passform_Test::Menues_Passen() {
-    auto fenster = test::Alle_Fenster();
+    const test::Alle_Fenster fenster;
     int gemessen = 0;
-    for (auto& f : fenster) {
+    for (QWidget* f : fenster) {
         for (QMenuBar* leiste : f->findChildren<QMenuBar*>()) {
             for (QAction* a : leiste->actions()) {
                 const QRect ort = leiste->actionGeometry(a);

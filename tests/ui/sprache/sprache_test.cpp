@@ -35,8 +35,8 @@ private:
     // Every text of every window, the messages of the game and the odds a field shows.
     static Texttabelle Alle_Texte() {
         Texttabelle alle;
-        auto fenster = test::Alle_Fenster();
-        for (auto& f : fenster) alle.insert(test::Texte(*f));
+        const test::Alle_Fenster fenster;
+        for (QWidget* f : fenster) alle.insert(test::Texte(*f));
         for (const char* meldung :
              {Text_Einsatz_zu_hoch, Text_Bank_gesprengt, Text_Alles_verspielt, Text_Aufforderung}) {
             alle.insert(QStringLiteral("Meldung ") + QString::fromUtf8(meldung),
