@@ -47,6 +47,37 @@
         <source>%1: %2 (%3-fach), Wahrscheinlichkeit %4</source>
         <translation>%1: %2 (%3 times), probability %4</translation>
     </message>
+    <message>
+        <source>Einsatz: 0; für einen Jeton von %1:</source>
+        <translation>Stake: 0; for one chip of %1:</translation>
+    </message>
+</context>
+<context>
+    <name>Rekorde</name>
+    <message>
+        <source>Die Rekorde konnten nicht gelesen werden (%1). In diesem Lauf werden sie nur mitgezählt, nicht gespeichert.</source>
+        <translation>The records could not be read (%1). In this run they are only counted, not saved.</translation>
+    </message>
+    <message>
+        <source>Die Datei der Rekorde war beschädigt. Sie wurde als %1 beiseitegelegt; die Rekorde beginnen neu.</source>
+        <translation>The file of the records was damaged. It was set aside as %1; the records start afresh.</translation>
+    </message>
+    <message>
+        <source>Die Datei der Rekorde ist beschädigt und konnte nicht beiseitegelegt werden (%1). In diesem Lauf werden die Rekorde nur mitgezählt, nicht gespeichert.</source>
+        <translation>The file of the records is damaged and could not be set aside (%1). In this run the records are only counted, not saved.</translation>
+    </message>
+    <message>
+        <source>Die Rekorde konnten nicht gespeichert werden: die Datei %1 ist nicht lesbar und wird nicht überschrieben.</source>
+        <translation>The records could not be saved: the file %1 cannot be read and is not overwritten.</translation>
+    </message>
+    <message>
+        <source>Die Rekorde konnten nicht gespeichert werden: die Datei %1 ist beschädigt und konnte nicht beiseitegelegt werden.</source>
+        <translation>The records could not be saved: the file %1 is damaged and could not be set aside.</translation>
+    </message>
+    <message>
+        <source>Die Rekorde konnten nicht gespeichert werden (%1).</source>
+        <translation>The records could not be saved (%1).</translation>
+    </message>
 </context>
 <context>
     <name>zarello::Befehlszeile</name>
@@ -81,6 +112,33 @@
     <message>
         <source>„%1 --help“ zeigt, was möglich ist.</source>
         <translation>“%1 --help” shows what is possible.</translation>
+    </message>
+</context>
+<context>
+    <name>zarello::Bilanz_Diagramm</name>
+    <message>
+        <source>Verlauf des Kredits</source>
+        <translation>Course of the credit</translation>
+    </message>
+    <message>
+        <source>Kredit</source>
+        <translation>Credit</translation>
+    </message>
+    <message>
+        <source>Würfe</source>
+        <translation>Rolls</translation>
+    </message>
+    <message>
+        <source>Kredit nach jedem Wurf</source>
+        <translation>Credit after each roll</translation>
+    </message>
+    <message>
+        <source>erwarteter Kredit</source>
+        <translation>expected credit</translation>
+    </message>
+    <message>
+        <source>Noch kein Wurf in diesem Spiel.</source>
+        <translation>No roll in this game yet.</translation>
     </message>
 </context>
 <context>
@@ -179,6 +237,97 @@
     <message>
         <source>Verlauf Reihe %1, Würfel %2</source>
         <translation>History row %1, die %2</translation>
+    </message>
+</context>
+<context>
+    <name>zarello::frm_Bilanz</name>
+    <message>
+        <source>Bilanz</source>
+        <translation>Balance</translation>
+    </message>
+    <message>
+        <source>Ertrag je gesetztem Jeton</source>
+        <translation>Return per chip staked</translation>
+    </message>
+    <message>
+        <source>gesetzt</source>
+        <translation>staked</translation>
+    </message>
+    <message>
+        <source>tatsächlich</source>
+        <translation>actual</translation>
+    </message>
+    <message>
+        <source>erwartet</source>
+        <translation>expected</translation>
+    </message>
+    <message>
+        <source>Diagonale</source>
+        <translation>diagonal</translation>
+    </message>
+    <message>
+        <source>übrige Felder</source>
+        <translation>other fields</translation>
+    </message>
+    <message>
+        <source>Dieses Spiel</source>
+        <translation>This game</translation>
+    </message>
+    <message>
+        <source>Würfe</source>
+        <translation>Rolls</translation>
+    </message>
+    <message>
+        <source>Einsatz gesamt</source>
+        <translation>Total stake</translation>
+    </message>
+    <message>
+        <source>Gewinn gesamt</source>
+        <translation>Total win</translation>
+    </message>
+    <message>
+        <source>Höchster Einzelgewinn</source>
+        <translation>Highest single win</translation>
+    </message>
+    <message>
+        <source>Längste Serie ohne Gewinn</source>
+        <translation>Longest run without a win</translation>
+    </message>
+    <message>
+        <source>Rekorde aller Spiele</source>
+        <translation>Records of all games</translation>
+    </message>
+    <message>
+        <source>Spiele</source>
+        <translation>Games</translation>
+    </message>
+    <message>
+        <source>Bank gesprengt</source>
+        <translation>Bank broken</translation>
+    </message>
+    <message>
+        <source>Höchster Kredit</source>
+        <translation>Highest credit</translation>
+    </message>
+    <message>
+        <source>Wenigste Würfe bis zur Sprengung</source>
+        <translation>Fewest rolls to break the bank</translation>
+    </message>
+    <message>
+        <source>Wie oft jede Zahl fiel</source>
+        <translation>How often each number came up</translation>
+    </message>
+    <message>
+        <source>Zahl</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>gefallen</source>
+        <translation>came up</translation>
+    </message>
+    <message>
+        <source>Kredit nach %1 Würfen: %2, erwartet: %3</source>
+        <translation>Credit after %1 rolls: %2, expected: %3</translation>
     </message>
 </context>
 <context>
@@ -427,6 +576,10 @@
     <message>
         <source>&amp;Erwartungswerte</source>
         <translation>&amp;Expected Values</translation>
+    </message>
+    <message>
+        <source>&amp;Bilanz</source>
+        <translation>&amp;Balance</translation>
     </message>
 </context>
 <context>

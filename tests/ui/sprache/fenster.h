@@ -23,6 +23,7 @@ struct Alle_Fenster {
         eigene.push_back(std::make_unique<frm_Erwart>());
         eigene.push_back(std::make_unique<frm_Werbung>());
         haupt->show();
+        haupt->Infos().Bilanz_Zeigen();  // the one the main window keeps to itself
         for (auto& f : eigene) {
             f->setAttribute(Qt::WA_DeleteOnClose, false);
             f->show();

@@ -43,9 +43,12 @@ private:
                         Meldung_Uebersetzt(meldung));
         }
         for (Feldindex k : {0, 4, 9}) {  // diagonal, blue, other
-            const QStringList zeilen = Feld_Tipp(k, 20).split(QLatin1Char('\n'));
-            for (int i = 0; i < zeilen.size(); ++i) {
-                alle.insert(QStringLiteral("Feld_Tipp %1 line %2").arg(k).arg(i), zeilen[i]);
+            for (int satz : {0, 20}) {   // an empty field shows what one chip would win
+                const QStringList zeilen = Feld_Tipp(k, satz, 10).split(QLatin1Char('\n'));
+                for (int i = 0; i < zeilen.size(); ++i) {
+                    alle.insert(QStringLiteral("Feld_Tipp %1 %2 line %3").arg(k).arg(satz).arg(i),
+                                zeilen[i]);
+                }
             }
         }
         return alle;
@@ -67,7 +70,12 @@ void Sprache_Test::initTestCase() {
     // The texts as written, with German numbers ("1,5-fach") as the game has always shown them.
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     quelltexte_ = Alle_Texte();
-    QVERIFY(quelltexte_.size() > 50);
+    for (const char* fenster :
+         {"frm_Zarello", "frm_Regeln", "frm_hbw", "frm_Erwart", "frm_Werbung", "frm_Bilanz"}) {
+        const QString titel = QString::fromLatin1(fenster) + QStringLiteral("/") +
+                              QString::fromLatin1(fenster) + QStringLiteral(" title");
+        QVERIFY2(quelltexte_.contains(titel), fenster);
+    }
 }
 
 void Sprache_Test::Umgebung_data() {
