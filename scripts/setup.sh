@@ -12,6 +12,9 @@ packages=(
   desktop-file-utils appstream
   clang-format ccache
   file binutils dpkg-dev
+  dbus at-spi2-core python3-gi gir1.2-atspi-2.0  # the screen reader's view in end-to-end tests
+  debhelper lintian diffoscope-minimal dex man-db  # Debian package: build, lint, compare builds, start from the menu entry, check manual pages
+  dbus-x11 dbus-daemon dbus-bin  # start-up tests: an autolaunched bus, a private session bus and its monitor
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n valgrind  # translations: Qt6LinguistTools, lupdate/lrelease, Qt's German texts; instruction counts in bench/vergleich.py
 )
 
