@@ -5,6 +5,7 @@
 #include "frm_zarello.h"
 #include "programm_symbol.h"
 #include "schrift.h"
+#include "sprache.h"
 #include "start.h"
 
 #ifdef ZARELLO_MESSPUNKTE
@@ -12,6 +13,7 @@
 #endif
 
 int main(int argc, char* argv[]) {
+    zarello::Vorab_Sprache_Waehlen(argc, argv);  // for what is said before the application exists
     zarello::Vor_Dem_Start();
     QApplication app(argc, argv);
     zarello::Nach_Dem_Start();

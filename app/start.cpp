@@ -13,6 +13,8 @@
 #include <unistd.h>
 #endif
 
+#include "sprache.h"
+
 namespace zarello {
 
 namespace {
@@ -34,24 +36,31 @@ QString Text_Keine_Anzeige() {
     // A platform chosen by name that is not X11's: that choice is what failed.
     const QByteArray plattform = qgetenv("QT_QPA_PLATFORM");
     if (!plattform.isEmpty() && plattform.split(':').first() != "xcb")
-        return QCoreApplication::translate(
+        return Vorab_Uebersetzt(
                    "Start",
-                   "Zarello: Mit QT_QPA_PLATFORM=%1 ließ sich keine Anzeige öffnen. Heben Sie "
-                   "die Variable auf oder nennen Sie eine vorhandene Plattform, z. B. "
-                   "QT_QPA_PLATFORM=xcb.")
+                   QT_TRANSLATE_NOOP(
+                       "Start",
+                       "Zarello: Mit QT_QPA_PLATFORM=%1 ließ sich keine Anzeige öffnen. Heben Sie "
+                       "die Variable auf oder nennen Sie eine vorhandene Plattform, z. B. "
+                       "QT_QPA_PLATFORM=xcb."))
             .arg(QString::fromLocal8Bit(plattform));
     const QByteArray anzeige = qgetenv("DISPLAY");
     if (anzeige.isEmpty())
-        return QCoreApplication::translate(
+        return Vorab_Uebersetzt(
             "Start",
-            "Zarello: Es ließ sich keine Anzeige öffnen, denn DISPLAY ist nicht gesetzt. Starten "
-            "Sie das Spiel in einer grafischen Sitzung oder nennen Sie ihm die Anzeige, z. B. "
-            "mit DISPLAY=:0 zarello.");
-    return QCoreApplication::translate(
+            QT_TRANSLATE_NOOP(
+                "Start",
+                "Zarello: Es ließ sich keine Anzeige öffnen, denn DISPLAY ist nicht gesetzt. "
+                "Starten "
+                "Sie das Spiel in einer grafischen Sitzung oder nennen Sie ihm die Anzeige, z. B. "
+                "mit DISPLAY=:0 zarello."));
+    return Vorab_Uebersetzt(
                "Start",
-               "Zarello: Die Anzeige DISPLAY=%1 ließ sich nicht öffnen. Prüfen Sie, ob sie "
-               "läuft und Sie sie benutzen dürfen, oder nennen Sie eine andere, z. B. mit "
-               "DISPLAY=:0 zarello.")
+               QT_TRANSLATE_NOOP(
+                   "Start",
+                   "Zarello: Die Anzeige DISPLAY=%1 ließ sich nicht öffnen. Prüfen Sie, ob sie "
+                   "läuft und Sie sie benutzen dürfen, oder nennen Sie eine andere, z. B. mit "
+                   "DISPLAY=:0 zarello."))
         .arg(QString::fromLocal8Bit(anzeige));
 }
 

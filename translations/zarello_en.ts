@@ -80,6 +80,21 @@
     </message>
 </context>
 <context>
+    <name>Start</name>
+    <message>
+        <source>Zarello: Mit QT_QPA_PLATFORM=%1 ließ sich keine Anzeige öffnen. Heben Sie die Variable auf oder nennen Sie eine vorhandene Plattform, z. B. QT_QPA_PLATFORM=xcb.</source>
+        <translation>Zarello: no display could be opened with QT_QPA_PLATFORM=%1. Unset the variable or name a platform that exists, e.g. QT_QPA_PLATFORM=xcb.</translation>
+    </message>
+    <message>
+        <source>Zarello: Es ließ sich keine Anzeige öffnen, denn DISPLAY ist nicht gesetzt. Starten Sie das Spiel in einer grafischen Sitzung oder nennen Sie ihm die Anzeige, z. B. mit DISPLAY=:0 zarello.</source>
+        <translation>Zarello: no display could be opened, because DISPLAY is not set. Start the game in a graphical session or name the display, e.g. with DISPLAY=:0 zarello.</translation>
+    </message>
+    <message>
+        <source>Zarello: Die Anzeige DISPLAY=%1 ließ sich nicht öffnen. Prüfen Sie, ob sie läuft und Sie sie benutzen dürfen, oder nennen Sie eine andere, z. B. mit DISPLAY=:0 zarello.</source>
+        <translation>Zarello: the display DISPLAY=%1 could not be opened. Check that it is running and that you may use it, or name another, e.g. with DISPLAY=:0 zarello.</translation>
+    </message>
+</context>
+<context>
     <name>zarello::Befehlszeile</name>
     <message>
         <source>Zarello, ein Glücksspiel ähnlich dem Roulette, mit drei Hubrik&apos;schen Würfeln auf einem Brett von 9 × 9 Feldern.</source>
@@ -139,6 +154,24 @@
     <message>
         <source>Noch kein Wurf in diesem Spiel.</source>
         <translation>No roll in this game yet.</translation>
+    </message>
+</context>
+<context>
+    <name>zarello::Feld_Knopf</name>
+    <message>
+        <source>Leertaste oder linke Maustaste setzt einen Jeton, Rücktaste, Entfernen, Minus oder rechte Maustaste nimmt einen zurück, Strg+F1 zeigt die möglichen Gewinne</source>
+        <translation>Space or the left mouse button places a chip; Backspace, Delete, minus or the right mouse button takes one back; Ctrl+F1 shows the possible wins</translation>
+    </message>
+</context>
+<context>
+    <name>zarello::Fenster_Anzeige</name>
+    <message>
+        <source>%1 kam %2-mal</source>
+        <translation>%1 came up %2 times</translation>
+    </message>
+    <message>
+        <source>Häufigkeit der Zahlen: %1</source>
+        <translation>How often the numbers came up: %1</translation>
     </message>
 </context>
 <context>
@@ -231,12 +264,35 @@
         <translation>Scale</translation>
     </message>
     <message>
-        <source>Linke Maustaste setzt einen Jeton, rechte nimmt einen zurück</source>
-        <translation>Left mouse button places a chip, right button takes one back</translation>
-    </message>
-    <message>
         <source>Verlauf Reihe %1, Würfel %2</source>
         <translation>History row %1, die %2</translation>
+    </message>
+</context>
+<context>
+    <name>zarello::Vorlesen</name>
+    <message>
+        <source>Spalte %1, Reihe %2: %3</source>
+        <translation>Column %1, row %2: %3</translation>
+    </message>
+    <message>
+        <source>Würfel %1, %2 und %3.</source>
+        <translation>Dice %1, %2 and %3.</translation>
+    </message>
+    <message>
+        <source>Kein Gewinnfeld.</source>
+        <translation>No winning field.</translation>
+    </message>
+    <message>
+        <source>Gewinnfelder: %1.</source>
+        <translation>Winning fields: %1.</translation>
+    </message>
+    <message>
+        <source>Gewinn %1, Kredit %2.</source>
+        <translation>Win %1, credit %2.</translation>
+    </message>
+    <message>
+        <source>Neues Spiel. Kredit %1.</source>
+        <translation>New game. Credit %1.</translation>
     </message>
 </context>
 <context>
@@ -522,6 +578,10 @@
     <message>
         <source>Regeln</source>
         <translation>Rules</translation>
+    </message>
+    <message>
+        <source>Spielregeln</source>
+        <translation>Rules of the game</translation>
     </message>
 </context>
 <context>

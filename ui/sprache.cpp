@@ -12,6 +12,7 @@ namespace {
 
 Sprache aktuelle_sprache = Sprache::Deutsch;
 std::optional<Sprache> vorab_sprache;  // chosen before the application exists
+bool eingestellt = false;              // Sprache_Einstellen has installed the translation
 // Children of the application, so they go with it.
 QPointer<QTranslator> spiel_uebersetzer;  // the game's own texts
 QPointer<QTranslator> qt_uebersetzer;     // Qt's texts
@@ -85,6 +86,7 @@ void Sprache_Einstellen(Sprache sprache) {
     Entfernen(spiel_uebersetzer);
     Entfernen(qt_uebersetzer);
     aktuelle_sprache = sprache;
+    eingestellt = true;
     if (sprache == Sprache::Englisch) {
         // Qt's own texts are English already.
         Laden(spiel_uebersetzer, QStringLiteral("zarello_en"), QStringLiteral(":/i18n"));
@@ -117,7 +119,9 @@ void Vorab_Sprache_Waehlen(int argc, const char* const* argv) {
 }
 
 QString Vorab_Uebersetzt(const char* kontext, const char* text) {
-    if (QCoreApplication::instance()) return QCoreApplication::translate(kontext, text);
+    // While the application is still being made (the toolkit finding no display), it exists
+    // already, but nothing is installed in it yet.
+    if (eingestellt) return QCoreApplication::translate(kontext, text);
     if (vorab_sprache.value_or(Sprache_Der_Umgebung()) == Sprache::Englisch) {
         QTranslator englisch;
         if (englisch.load(QStringLiteral("zarello_en"), QStringLiteral(":/i18n"))) {

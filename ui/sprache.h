@@ -37,7 +37,7 @@ Sprache Aktuelle_Sprache();
 // cannot go through the installed translation. Vorab_Sprache_Waehlen takes the language from
 // "--lang de|en" or "--lang=de|en" among the raw arguments, or else from the environment;
 // Vorab_Uebersetzt gives `text` of `kontext` in that language, reading the game's translation
-// directly. Once the application exists it translates as everything else does.
+// directly. Once Sprache_Einstellen has run it translates as everything else does.
 void Vorab_Sprache_Waehlen(int argc, const char* const* argv);
 QString Vorab_Uebersetzt(const char* kontext, const char* text);
 

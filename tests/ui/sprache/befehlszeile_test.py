@@ -9,9 +9,12 @@ PROGRAMM = sys.argv[1]
 fehler = []
 
 
-def starten(argumente, lang="C", language=""):
+def starten(argumente, lang="C", language="", anzeige=True):
     umgebung = dict(os.environ, LANG=lang, LANGUAGE=language, LC_ALL="", LC_MESSAGES="",
                     QT_QPA_PLATFORM="offscreen")
+    if not anzeige:
+        for name in ("QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"):
+            umgebung.pop(name, None)
     try:
         p = subprocess.run([PROGRAMM, *argumente], env=umgebung, capture_output=True,
                            text=True, timeout=30)
@@ -20,8 +23,8 @@ def starten(argumente, lang="C", language=""):
     return p.returncode, p.stdout, p.stderr
 
 
-def pruefen(name, argumente, status, aus=(), fehl=(), lang="C", language=""):
-    ist, stdout, stderr = starten(argumente, lang, language)
+def pruefen(name, argumente, status, aus=(), fehl=(), lang="C", language="", anzeige=True):
+    ist, stdout, stderr = starten(argumente, lang, language, anzeige)
     gruende = []
     if ist != status:
         gruende.append(f"status {ist}, expected {status}")
@@ -63,6 +66,14 @@ pruefen("missing value", ["--lang"], 2, fehl=("Nach '--lang' fehlt der Wert.",))
 pruefen("an argument", ["spielstand.txt"], 2,
         fehl=("Unerwartetes Argument „spielstand.txt“.",))
 pruefen("an argument, English", ["--lang", "en", "x"], 2, fehl=("Unexpected argument “x”.",))
+
+# Without a display the toolkit cannot start; what the program says then is in the chosen
+# language too, although no application exists yet to load the translation.
+pruefen("no display, German", [], 1, fehl=("DISPLAY ist nicht gesetzt",), anzeige=False)
+pruefen("no display, English", [], 1, fehl=("because DISPLAY is not set",),
+        lang="en_US.UTF-8", anzeige=False)
+pruefen("no display, --lang en", ["--lang", "en"], 1, fehl=("because DISPLAY is not set",),
+        anzeige=False)
 
 if fehler:
     print("\n".join(fehler))

@@ -1,6 +1,7 @@
 // The English texts fit the boxes the design gives the German ones: measured with the
 // fonts and the geometry the windows really have.
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
@@ -28,6 +29,19 @@ private slots:
     void Spalten_Der_Erwartungen_Stehen_Untereinander();
 
 private:
+    // Whether a widget paints anything itself. A label that only carries text for screen
+    // readers paints nothing and has no box to fit.
+    static bool Zeichnet_Etwas(QWidget& w) {
+        QImage bild(w.size(), QImage::Format_ARGB32);
+        bild.fill(Qt::transparent);
+        w.render(&bild, QPoint(), QRegion(), QWidget::RenderFlags());
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x) {
+                if (qAlpha(bild.pixel(x, y)) != 0) return true;
+            }
+        }
+        return false;
+    }
     static QString Ort(const QWidget& w, const QString& text) {
         return w.window()->objectName() + QLatin1Char('/') + w.objectName() + QStringLiteral(": ") +
                text;
@@ -57,7 +71,7 @@ void Passform_Test::Beschriftungen_Passen() {
     int gemessen = 0;
     for (QWidget* f : fenster) {
         for (QLabel* l : f->findChildren<QLabel*>()) {
-            if (l->text().isEmpty()) continue;
+            if (l->text().isEmpty() || !Zeichnet_Etwas(*l)) continue;
             passt(*l);
             if (QTest::currentTestFailed()) return;
             ++gemessen;
