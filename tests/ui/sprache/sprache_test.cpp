@@ -180,7 +180,9 @@ void Sprache_Test::Texte_In_Der_Sprache_Der_Umgebung() {
     QCOMPARE(texte.keys(), quelltexte_.keys());
     if (Erwartet() == Sprache::Deutsch) {
         for (auto it = quelltexte_.cbegin(); it != quelltexte_.cend(); ++it) {
-            QCOMPARE(texte.value(it.key()), it.value());
+            const QByteArray ort = it.key().toUtf8() + ": " + texte.value(it.key()).toUtf8() +
+                                   " instead of " + it.value().toUtf8();
+            QVERIFY2(texte.value(it.key()) == it.value(), ort.constData());
         }
         QVERIFY(Regeln_Text().startsWith(QStringLiteral("Zarello:\r\n\r\nSpielablauf:\r\n")));
         return;
