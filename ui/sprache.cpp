@@ -17,6 +17,20 @@ bool eingestellt = false;              // Sprache_Einstellen has installed the t
 QPointer<QTranslator> spiel_uebersetzer;  // the game's own texts
 QPointer<QTranslator> qt_uebersetzer;     // Qt's texts
 
+// Qt's own German texts. Every text the game translates would otherwise be looked up in
+// them too, in vain, hundreds of times at start-up: only Qt's own contexts, which all begin
+// with "Q" (QLineEdit, QShortcut, QCommandLineParser, …), are searched.
+class Qt_Uebersetzer : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char* kontext, const char* text, const char* unterscheidung,
+                      int n) const override {
+        if (!kontext || kontext[0] != 'Q') return QString();
+        return QTranslator::translate(kontext, text, unterscheidung, n);
+    }
+};
+
 // The language part of a locale name: "en" of "en_GB.UTF-8@euro".
 QString Sprachteil(const QString& name) {
     qsizetype ende = name.size();
@@ -40,8 +54,9 @@ void Entfernen(QPointer<QTranslator>& uebersetzer) {
 }
 
 // Loads `datei` from `ordner` and installs it; a missing file leaves that part untranslated.
+template <class Art = QTranslator>
 void Laden(QPointer<QTranslator>& uebersetzer, const QString& datei, const QString& ordner) {
-    auto* neu = new QTranslator(QCoreApplication::instance());
+    auto* neu = new Art(QCoreApplication::instance());
     if (neu->load(datei, ordner) && QCoreApplication::installTranslator(neu)) {
         uebersetzer = neu;
     } else {
@@ -92,8 +107,8 @@ void Sprache_Einstellen(Sprache sprache) {
         Laden(spiel_uebersetzer, QStringLiteral("zarello_en"), QStringLiteral(":/i18n"));
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     } else {
-        Laden(qt_uebersetzer, QStringLiteral("qtbase_de"),
-              QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        Laden<Qt_Uebersetzer>(qt_uebersetzer, QStringLiteral("qtbase_de"),
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath));
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     }
 }
