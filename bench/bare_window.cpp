@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zarello Team
+// SPDX-License-Identifier: MIT
 // An empty window of the main window's size: the baseline against which bench/run.sh
 // compares the game's start-up time, memory and idle load. Built a second time as
 // bare_text_window with one label, to show what text alone costs.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zarello Team
+// SPDX-License-Identifier: MIT
 // Time to draw the balance chart of a game of many rolls, at scale 1 and 2: the whole chart
 // rendered into an image of the widget's size, as one repaint after a roll does it.
 

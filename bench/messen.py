@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Zarello Team
+# SPDX-License-Identifier: MIT
 """Start-up, memory and idle-load measurements of Zarello against an empty window.
 
 Called by bench/run.sh after the Release build. Starts one Xvfb server and, on it, the game

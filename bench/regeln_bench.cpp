@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zarello Team
+// SPDX-License-Identifier: MIT
 // Time of one full roll in the game rules: the dice, the evaluation of all 81 fields with a
 // chip on every field, the settlement and the statistics, as the main window runs them.
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zarello Team
+# SPDX-License-Identifier: MIT
 # Builds the benchmarks in Release mode (build-bench/) and measures the game against an
 # empty window of the same size under Xvfb: start-up time, peak memory and idle CPU; then
 # runs the rules benchmark and the roll benchmark. Prints one markdown table on stdout,

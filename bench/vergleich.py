@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Zarello Team
+# SPDX-License-Identifier: MIT
 """Compares two builds of the measured game (zarello_messung) in what start-up costs,
 independent of how busy the machine is: the instructions the program executes from exec
 until it quits 100 ms after its first frame, counted by Valgrind's callgrind, and the peak

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zarello Team
+// SPDX-License-Identifier: MIT
 // CPU used by one real roll with real waits and ten winning fields: the waits of the
 // field flashes and the title flash must cost next to nothing.
 // Prints "cpu_percent <CPU time / wall time in %>" and the two times.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zarello Team
+# SPDX-License-Identifier: MIT
 # Hardening of the program the way Debian builds its packages:
 #  - position-independent executables (address space layout randomisation for the program too),
 #  - full RELRO: the relocation tables become read-only after start and every symbol is bound

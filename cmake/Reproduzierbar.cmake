@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zarello Team
+# SPDX-License-Identifier: MIT
 # Reproducible builds: the same sources give the same program wherever they lie.
 #
 # The compiler writes source paths into the debug information, into __FILE__ and from there

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Zarello Team
+# SPDX-License-Identifier: MIT
 """Takes the screenshots of the AppStream metadata from the real program on a virtual X server.
 
     python3 resources/bildschirmfotos_erzeugen.py [PROGRAM]

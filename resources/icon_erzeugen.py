@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Zarello Team
+# SPDX-License-Identifier: MIT
 """Draws the Zarello icon and writes it as XPM, Windows ICO and PNG files.
 
 The icon is 32 x 32 pixels in the 16 standard colours on white: a 7 x 7 grid of

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zarello Team
+# SPDX-License-Identifier: MIT
 # Builds the Debian package with debhelper (dpkg-buildpackage -us -uc -b) and checks it and the
 # source package with lintian. Everything lands in build-deb/ (or the folder given as the
 # first argument): zarello_<version>_<arch>.deb, zarello_<version>.dsc and lintian.txt.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zarello Team
+# SPDX-License-Identifier: MIT
 # Checks that the Debian package builds reproducibly: two fresh checkouts of the same commit,
 # in different folders, with different file times, made and built at different times, with
 # different time zones, locales and umasks, must give bit-identical .deb files.

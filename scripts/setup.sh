@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zarello Team
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages Zarello needs to build, run and test.
 # Packages that are already installed are left alone.
 set -euo pipefail

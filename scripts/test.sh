@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zarello Team
+# SPDX-License-Identifier: MIT
 # Installs what is missing, then builds and runs every test twice: in a normal build
 # (preset "normal", build/) and with AddressSanitizer and UndefinedBehaviorSanitizer
 # (preset "sanitizer", build-asan/); then builds the Debian package (build-deb/) and checks

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zarello Team
+# SPDX-License-Identifier: MIT
 # Checks that a program carries no test or benchmark hook: none of the benchmark's
 # environment variables or reports among its strings, and none of the test seams or
 # measuring classes among its symbols.

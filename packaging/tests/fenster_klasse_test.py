@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zarello Team
+# SPDX-License-Identifier: MIT
 """On a real X server the game's window carries the class its desktop entry names, so docks and
 task bars group the window with its launcher, and a window icon in every installed size."""
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zarello Team
+// SPDX-License-Identifier: MIT
 // Built with the program's own compile options: a call whose buffer size the compiler knows,
 // so that the fortification of the build shows even when the program itself makes no such call.
 #include <cstdio>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zarello Team
+# SPDX-License-Identifier: MIT
 # Checks a built program for the hardening of cmake/Haertung.cmake:
 #   position-independent executable, full RELRO, stack protector, fortified library calls,
 #   stack clash protection and control-flow protection (CET).

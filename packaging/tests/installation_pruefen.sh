@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Zarello Team
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch folder the way the Debian package does (prefix /usr) and
 # checks the result: exactly the expected files, icons of the size their folder names, and
 # the installed desktop entry and metadata accepted by their validators as one tree.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zarello Team
+// SPDX-License-Identifier: MIT
 // The program icon: the 32 x 32 picture compiled into the program, the window icon with every
 // size, and the small, large and scalable copies and the Windows icon file that are installed or
 // linked beside it.

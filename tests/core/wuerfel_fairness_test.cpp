@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zarello Team
+// SPDX-License-Identifier: MIT
 // Fairness of the dice, checked the way gaming regulators check an electronic game of
 // chance: at 99 % confidence, a chi-square test of each face's frequency, a runs test,
 // a correlation test between the dice of one play and a serial correlation test against

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zarello Team
+# SPDX-License-Identifier: MIT
 """On a screen smaller than the window the frame's top-left stays on screen.
 
 The title bar (under a window manager) or the menu bar (without one) can then always be

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zarello Team
+// SPDX-License-Identifier: MIT
 // The game for end-to-end tests that need a message other than the prompt: the main window
 // as the program opens it, but its game starts with a credit of 5, so that the first roll
 // with a chip on the board is refused with "Einsatz zu hoch".

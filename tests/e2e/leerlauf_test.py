@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zarello Team
+# SPDX-License-Identifier: MIT
 """An idle game does not wake up, also while one of its text boxes has the keyboard focus.
 
 The text boxes only display figures: a blinking caret in them would wake the program

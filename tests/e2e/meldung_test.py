@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zarello Team
+# SPDX-License-Identifier: MIT
 """A message stays while the player points at the fields: the odds tooltip is no window that
 covers the main window. A real window that covered it, and a menu that closed over it, still
 bring the prompt back. Runs the game started short of money, so that a roll is refused with

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zarello Team
+# SPDX-License-Identifier: MIT
 """Without a usable display the game says so in one line and ends with status 1.
 
 No abort: with core dumps allowed, no core file appears in the current folder.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zarello Team
+# SPDX-License-Identifier: MIT
 """The game and the D-Bus session bus.
 
 Without a session bus the game starts no helper process (no dbus-launch, no dbus-daemon

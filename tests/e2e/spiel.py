@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zarello Team
+# SPDX-License-Identifier: MIT
 """The game as a player meets it in an X session: places on its board in twips, as the
 layout gives them, turned into screen pixels at the session's scale."""
 

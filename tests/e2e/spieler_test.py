@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zarello Team
+# SPDX-License-Identifier: MIT
 """The game played as a player plays it: the real program on a real X server with the
 openbox window manager, driven by real mouse and keyboard input, checked on the screen's
 pixels and the window manager's view of the windows."""

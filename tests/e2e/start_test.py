@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zarello Team
+# SPDX-License-Identifier: MIT
 """The game opens on a real X server with its board window at its full client size."""
 
 import sys

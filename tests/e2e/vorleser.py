@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zarello Team
+# SPDX-License-Identifier: MIT
 """What a screen reader sees: the AT-SPI tree of the programs on an X_Sitzung started with
 barrierefrei=True, and the events they send, read through libatspi (python3-gi,
 gir1.2-atspi-2.0) as Orca reads them.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zarello Team
+# SPDX-License-Identifier: MIT
 """A whole game through a screen reader's view alone: the AT-SPI tree and its events, as Orca
 reads them, with the keyboard as the only input. The program runs on Xvfb with its own
 session bus and accessibility bus."""

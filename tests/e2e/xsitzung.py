@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zarello Team
+# SPDX-License-Identifier: MIT
 """A real X session for end-to-end tests of the game.
 
 Starts Xvfb on a free display (chosen by the server itself with -displayfd), optionally a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zarello Team
+// SPDX-License-Identifier: MIT
 #include "farb_knopf.h"
 
 #include <QKeyEvent>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zarello Team
+// SPDX-License-Identifier: MIT
 // The labels of the expected-values and about windows: captions, colours, and captions that
 // keep their blanks and their line on screen.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zarello Team
+// SPDX-License-Identifier: MIT
 // The balance window: figures of the current game that follow every roll while the window is
 // open, a chart that shows the whole game sharply at any length and scale, and a plain word
 // when the records cannot be kept.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zarello Team
+// SPDX-License-Identifier: MIT
 // The balance window in the game: its menu item, the figures collected while it was never
 // opened, following every roll while open, hidden by a click on the background, and a broken
 // bank counted for the game it ended.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zarello Team
+// SPDX-License-Identifier: MIT
 // Under a dark system theme every information window stays readable: wherever text is
 // shown, its colour stands out from its background by a contrast of at least 4.5:1, as
 // read back from the pixels on screen.

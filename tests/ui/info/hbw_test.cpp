@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zarello Team
+// SPDX-License-Identifier: MIT
 // The dice information window: its two texts, the language menu and what it prints.
 #include <QAction>
 #include <QImage>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zarello Team
+// SPDX-License-Identifier: MIT
 // The four information windows as the main window uses them: shown, brought forward, hidden
 // in order, closed and made afresh.
 #include <QAction>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zarello Team
+// SPDX-License-Identifier: MIT
 // The rules text and its box: the text as built, the box showing it line by line, the keys
 // that may and may not act on it, and the text coming back when the window is shown or
 // uncovered.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zarello Team
+// SPDX-License-Identifier: MIT
 // The all-time records on a real file in a temporary folder: kept across runs, written at
 // once, and a missing, unreadable, unwritable or corrupt file never costs the game.
 #include <unistd.h>

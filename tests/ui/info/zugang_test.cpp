@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zarello Team
+// SPDX-License-Identifier: MIT
 // The information windows as a screen reader and a keyboard player meet them: dialogs named
 // by their captions, the rules box named, the dice window's printed text readable in the
 // window's language, and Escape closing the window that has the focus. (The events that tell

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zarello Team
+// SPDX-License-Identifier: MIT
 // Layout of the main window and the figures drawn on its background.
 #include <QLabel>
 #include <QLineEdit>

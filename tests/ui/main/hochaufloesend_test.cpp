@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zarello Team
+// SPDX-License-Identifier: MIT
 // At a scale factor of 2 the window keeps its proportions and its drawings are made at
 // device resolution: a die pip is a round filled disc, not a blown-up square of pixels.
 #include <QPushButton>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zarello Team
+// SPDX-License-Identifier: MIT
 // The coloured buttons and the keyboard focus: a press of the right mouse button leaves the
 // focus where it was, wherever that was; a left press takes it, as a push button does.
 #include <QApplication>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zarello Team
+// SPDX-License-Identifier: MIT
 // Odds on hover, keyboard moves on the board, accessible names.
 #include <QLabel>
 #include <QLineEdit>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zarello Team
+// SPDX-License-Identifier: MIT
 // Edges and bars land on whole device pixels at every scale: the edge of a coloured button
 // is equally thick on all four sides with no stripe of the face outside it, and every bar
 // of the chart is equally wide.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zarello Team
+// SPDX-License-Identifier: MIT
 // Fault hunting: a seeded random storm of player actions against the real main window,
 // with the game's invariants checked after every action against an independent model.
 // Set ZARELLO_STURM_SAAT to replay a seed, ZARELLO_STURM_AKTIONEN to change the count.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zarello Team
+// SPDX-License-Identifier: MIT
 // The board's buttons with the keyboard alone: taking a chip back, no chip from Space with a
 // modifier, the odds on Ctrl+F1 and in the accessible description, and a focus mark that
 // shows on every colour a button can have.

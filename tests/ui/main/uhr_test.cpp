@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zarello Team
+// SPDX-License-Identifier: MIT
 // The real clock of the animations: its wait hands pending events to their handlers at least
 // once, even when its time is already up, and ends at once when told to stop.
 #include <QElapsedTimer>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zarello Team
+// SPDX-License-Identifier: MIT
 // The main window for a player with a screen reader or without a mouse: what is announced
 // and when, labels named with their content, the chart as text, the odds in a field's
 // description, taking chips back with keys, and the menu's shortcuts.

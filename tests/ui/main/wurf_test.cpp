@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zarello Team
+// SPDX-License-Identifier: MIT
 // Behaviour of the main window: chips, the roll with its flashes, settlement and statistics.
 #include <QAction>
 #include <QElapsedTimer>

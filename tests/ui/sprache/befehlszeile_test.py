@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zarello Team
+# SPDX-License-Identifier: MIT
 """The real program's command line: --help and --version print in the chosen language and
 end with status 0; wrong arguments give a clear message on stderr and status 2, and never
 start the game (a started game would run until the timeout)."""

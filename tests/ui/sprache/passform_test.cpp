@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zarello Team
+// SPDX-License-Identifier: MIT
 // The English texts fit the boxes the design gives the German ones: measured with the
 // fonts and the geometry the windows really have.
 #include <QFontMetricsF>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zarello Team
+// SPDX-License-Identifier: MIT
 // The language: chosen from the environment as gettext chooses, German exactly as written
 // in the code, English complete, and Qt's own texts in the program's language.
 #include <QLineEdit>

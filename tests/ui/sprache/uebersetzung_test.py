@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Zarello Team
+# SPDX-License-Identifier: MIT
 """The English translation file against the code: lupdate collects every translatable text
 of the code into a copy of the file, and lrelease must then find every text translated:
 none unfinished, none untranslated. A text added to the code without its translation fails

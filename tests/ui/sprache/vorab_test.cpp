@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Zarello Team
+// SPDX-License-Identifier: MIT
 // Texts shown before the application object exists come in the language of --lang or the
 // environment, read straight from the game's translation.
 #include <QTest>
