@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zarello Team
 // SPDX-License-Identifier: MIT
-// The English texts fit the boxes the design gives the German ones: measured with the
-// fonts and the geometry the windows really have.
+// The English texts fit the boxes laid out for the German ones: measured with the fonts and
+// the geometry the windows really have.
 #include <QFontMetricsF>
 #include <QImage>
 #include <QLabel>
@@ -124,9 +124,8 @@ void Passform_Test::Menues_Passen() {
     QVERIFY(gemessen >= 7);
 }
 
-// The lines of the English description of the dice that the program adds to the design's
-// (the book references and the closing line) are printed without being cut off at the
-// right edge.
+// The lines of the English description of the dice that this program wrote itself (the book
+// references and the closing line) are printed without being cut off at the right edge.
 void Passform_Test::Wuerfeltext_Passt() {
     frm_hbw f;
     const QWidget& flaeche = *f.Druckbereich();
