@@ -17,12 +17,7 @@ const std::array<double, Anzahl_Felder>& Erwartungstabelle() {
     static const std::array<double, Anzahl_Felder> tabelle = [] {
         std::array<double, Anzahl_Felder> t{};
         for (Feldindex k = 0; k < Anzahl_Felder; ++k) {
-            const Chancen ch = Feld_Chancen(k);
-            t[k] = (ch.eine_zahl * Auszahlung_Faktor(Treffer::Eine_Zahl) +
-                    ch.beide_zahlen * Auszahlung_Faktor(Treffer::Beide_Zahlen) +
-                    ch.pasch * Auszahlung_Faktor(Treffer::Pasch) +
-                    ch.keiner * Auszahlung_Faktor(Treffer::Keiner)) /
-                   Anzahl_Wuerfe;
+            for (const Quote& q : Feld_Quoten(k)) t[k] += q.faktor * q.anzahl / Anzahl_Wuerfe;
         }
         return t;
     }();
@@ -63,10 +58,9 @@ void Bilanz::Wurf_Erfassen(const Spielstand& s) {
     for (Feldindex k = 0; k < Anzahl_Felder; ++k) {
         const double satz = s.Satz[k];
         if (satz <= 0) continue;
-        const Treffer t = Feld_Treffer(Spalte(k), Reihe(k), s.Wurf[1], s.Wurf[2], s.Wurf[3]);
         Ertrag& teil = Feld_Bereich(k) == Bereich::Diagonale ? diagonale_ : uebrige_;
         teil.gesetzt += satz;
-        teil.ausgezahlt += Auszahlung_Faktor(t) * satz;
+        teil.ausgezahlt += Feld_Auszahlung(s, k);
         teil.erwartet += Erwartete_Auszahlung(k) * satz;
         erwartet_netto += (Erwartete_Auszahlung(k) - 1) * satz;
     }

@@ -74,16 +74,21 @@ double Auszahlung_Faktor(Treffer t) {
     return 0;
 }
 
+double Feld_Auszahlung(const Spielstand& s, Feldindex k) {
+    const int satz = s.Satz[k];
+    if (satz <= 0) return 0;
+    return Auszahlung_Faktor(Feld_Treffer(Spalte(k), Reihe(k), s.Wurf[1], s.Wurf[2], s.Wurf[3])) *
+           satz;
+}
+
 bool Auswerten(Spielstand& s, const Melde& melde) {
     s.Gewinn = 0;
     s.Gewinn_Summe = 0;
     for (Feldindex k = 0; k < Anzahl_Felder; ++k) {
         // Stake and dice are read afresh for every field.
-        const int satz = s.Satz[k];
-        if (satz <= 0) continue;
-        const Treffer t = Feld_Treffer(Spalte(k), Reihe(k), s.Wurf[1], s.Wurf[2], s.Wurf[3]);
-        if (t == Treffer::Keiner) continue;
-        s.Gewinn_Summe = Auf_16_Bit(s.Gewinn_Summe + Auszahlung_Faktor(t) * satz);
+        const double zahlung = Feld_Auszahlung(s, k);
+        if (zahlung <= 0) continue;
+        s.Gewinn_Summe = Auf_16_Bit(s.Gewinn_Summe + zahlung);
         if (!melde(k)) return false;
     }
     return true;

@@ -25,6 +25,9 @@ enum class Treffer { Keiner, Eine_Zahl, Beide_Zahlen, Pasch };
 Treffer Feld_Treffer(int c, int r, int d1, int d2, int d3);
 // Payout factor of a hit, including the stake.
 double Auszahlung_Faktor(Treffer t);
+// What field k pays for the stake on it and the dice s.Wurf, stake included; 0 when it wins
+// nothing.
+double Feld_Auszahlung(const Spielstand& s, Feldindex k);
 
 // Told about every winning field the moment its payout is added. Returning false
 // abandons the evaluation at once.

@@ -78,13 +78,16 @@ void frm_Zarello::Menue_Anlegen() {
     ende->setObjectName(QStringLiteral("mnu_exit"));
     ende->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
 
+    // A command on the bar itself shows no shortcut beside its caption; screen readers read
+    // it from the action as its key binding.
     struct Eintrag {
         const char* name;
         QString text;
         void (Info_Fenster::*zeigen)();
+        QKeySequence taste = {};
     };
     const Eintrag eintraege[] = {
-        {"mnu_Regeln", tr("&Regeln"), &Info_Fenster::Regeln_Zeigen},
+        {"mnu_Regeln", tr("&Regeln"), &Info_Fenster::Regeln_Zeigen, QKeySequence(Qt::Key_F1)},
         {"mnu_HubrikWuerfel", tr("&Hubrik'sche Würfel"), &Info_Fenster::Hbw_Zeigen},
         {"mnu_Erwart", tr("&Erwartungswerte"), &Info_Fenster::Erwart_Zeigen},
         {"mnu_Bilanz", tr("&Bilanz"), &Info_Fenster::Bilanz_Zeigen},
@@ -93,11 +96,7 @@ void frm_Zarello::Menue_Anlegen() {
     for (const Eintrag& e : eintraege) {
         QAction* a = leiste->addAction(e.text);
         a->setObjectName(QString::fromLatin1(e.name));
-        if (e.zeigen == &Info_Fenster::Regeln_Zeigen) {
-            // A command on the bar itself shows no shortcut beside its caption; screen
-            // readers read it from the action as its key binding.
-            a->setShortcut(QKeySequence(Qt::Key_F1));
-        }
+        a->setShortcut(e.taste);
         connect(a, &QAction::triggered, this, [this, f = e.zeigen] { (infos_.*f)(); });
     }
 }
@@ -108,7 +107,7 @@ void frm_Zarello::Verbinden() {
     for (Feldindex k = 0; k < Anzahl_Felder; ++k) {
         Feld_Knopf* knopf = st_.cmd_Feld[k];
         knopf->Tipp_Quelle([this](Feldindex i) { return Feld_Tipp(i, s_.Satz[i], s_.Jeton); });
-        knopf->Tipp_Ort(hintergrund_->findChild<QWidget*>(QStringLiteral("Shape1")), &tipp_spur_);
+        knopf->Tipp_Ort(st_.Shape1, &tipp_spur_);
         connect(knopf, &QPushButton::clicked, this, [this, k] { Feld_Klick(k); });
         connect(knopf, &Feld_Knopf::zuruecknehmenGewuenscht, this, [this, k] { Feld_Rechts(k); });
         connect(knopf, &Feld_Knopf::nachbarGewuenscht, this,

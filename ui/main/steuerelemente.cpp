@@ -113,9 +113,9 @@ QString Name_Wuerfel(int w) {
 Steuerelemente Steuerelemente_Anlegen(QWidget& h) {
     Steuerelemente s;
 
-    auto* quadrat = new Schwarzes_Quadrat(&h);
-    quadrat->setObjectName(QStringLiteral("Shape1"));
-    quadrat->setGeometry(Rechteck(2040, 360, 5415, 5415));
+    s.Shape1 = new Schwarzes_Quadrat(&h);
+    s.Shape1->setObjectName(QStringLiteral("Shape1"));
+    s.Shape1->setGeometry(Rechteck(2040, 360, 5415, 5415));
 
     // The announcer lies under the message label, which hides it.
     s.ansage = new Ansage(&h);

@@ -17,6 +17,7 @@ class Feld_Knopf;
 
 // The controls of the main window's client area, by their names in the game.
 struct Steuerelemente {
+    QWidget* Shape1 = nullptr;  // the black square behind the board
     QLabel* lbl_oben = nullptr;
     QLineEdit* txt_Spiel_Nr = nullptr;
     QPushButton* cmd_Wuerfeln = nullptr;

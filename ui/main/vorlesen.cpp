@@ -26,13 +26,12 @@ void Vorlesen::Meldung(const std::string& text, bool im_wurf) {
 QString Vorlesen::Wurf_Text(const Spielstand& v, const QString& kredit, const QString& meldung) {
     QStringList felder;
     for (Feldindex k = 0; k < Anzahl_Felder; ++k) {
-        if (v.Satz[k] <= 0) continue;
-        const Treffer t = Feld_Treffer(Spalte(k), Reihe(k), v.Wurf[1], v.Wurf[2], v.Wurf[3]);
-        if (t == Treffer::Keiner) continue;
+        const double zahlung = Feld_Auszahlung(v, k);
+        if (zahlung <= 0) continue;
         felder << tr("Spalte %1, Reihe %2: %3")
                       .arg(Spalte(k))
                       .arg(Reihe(k))
-                      .arg(QString::fromStdString(Zahl_Text(v.Satz[k] * Auszahlung_Faktor(t))));
+                      .arg(QString::fromStdString(Zahl_Text(zahlung)));
     }
     QStringList saetze;
     saetze << tr("Würfel %1, %2 und %3.").arg(v.Wurf[1]).arg(v.Wurf[2]).arg(v.Wurf[3]);
