@@ -30,6 +30,7 @@ int main(int argc, char* argv[]) {
     // Menus and windows use the game's typeface too, so only one family is loaded.
     QApplication::setFont(zarello::Schrift(8.25));
 
+    zarello::Programm_Vorbereiten();
     zarello::frm_Zarello fenster;
     fenster.Zentrieren();
     fenster.show();

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "anzeige.h"
+#include "meldungen.h"
 #include "spielstand.h"
 
 namespace zarello {
@@ -25,9 +26,6 @@ Ergebnis Abrechnen(Spielstand& s, Anzeige& a);
 void Statistik_Zuruecksetzen(Spielstand& s, Anzeige& a);
 void Statistik(Spielstand& s, Anzeige& a);
 
-inline constexpr const char* Text_Einsatz_zu_hoch = "Einsatz zu hoch";
-inline constexpr const char* Text_Bank_gesprengt = "Sie haben die Bank gesprengt!!!";
-inline constexpr const char* Text_Alles_verspielt = "Sie haben alles verspielt!";
 inline constexpr const char* Text_Skala = "  1 2 3 4 5 6 7 8 9";
 inline constexpr Farbe Farbe_Verlauf = RGB(255, 255, 255);
 inline constexpr Farbe Farbe_Verlauf_Neu = RGB(200, 100, 200);

@@ -43,6 +43,12 @@ Zufallsgenerator& Programm_Generator() {
     return generator;
 }
 
+void Programm_Generator_Saeen() { Programm_Generator().Saeen(Uhr_Saat()); }
+
+Gleichverteilung Programm_Wuerfel() {
+    return [] { return Programm_Generator()(); };
+}
+
 void Wuerfel_Werfen(Spielstand& s, const Gleichverteilung& u) {
     const int r1 = Seitenposition(u());
     const int r2 = Seitenposition(u());
@@ -52,8 +58,6 @@ void Wuerfel_Werfen(Spielstand& s, const Gleichverteilung& u) {
     s.Wurf[3] = static_cast<std::int16_t>(Augenzahl(3, r3));
 }
 
-void Wuerfel_Werfen(Spielstand& s) {
-    Wuerfel_Werfen(s, [] { return Programm_Generator()(); });
-}
+void Wuerfel_Werfen(Spielstand& s) { Wuerfel_Werfen(s, Programm_Wuerfel()); }
 
 }  // namespace zarello

@@ -34,8 +34,15 @@ private:
 // A seed from the high-resolution clock, spread over all 64 bits.
 std::uint64_t Uhr_Saat();
 
-// The one generator of the program.
+// The one generator of the program. It starts with a fixed seed; the program seeds it from
+// the clock once, when it starts (Programm_Generator_Saeen).
 Zufallsgenerator& Programm_Generator();
+
+// Seeds the program's generator from the clock.
+void Programm_Generator_Saeen();
+
+// The program's dice source: uniform numbers drawn from the program's generator.
+Gleichverteilung Programm_Wuerfel();
 
 // Rolls the three dice into s.Wurf[1..3], drawing u for die 1, 2 and 3 in that order.
 void Wuerfel_Werfen(Spielstand& s, const Gleichverteilung& u);

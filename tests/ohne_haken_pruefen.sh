@@ -1,19 +1,24 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Zarello Team
 # SPDX-License-Identifier: MIT
-# Checks that a program carries no test or benchmark hook: none of the benchmark's
-# environment variables or reports among its strings, and none of the test seams or
-# measuring classes among its symbols.
-# Usage: ohne_haken_pruefen.sh PROGRAM [MEASURING_BUILD]
-# With MEASURING_BUILD (the same program with its measuring points), the check must also
-# find the hook there, which shows that it can see one.
+# Checks that a program carries no test or benchmark hook:
+# - the measuring hook: its class, its environment variables, its "shown" report;
+# - the storm test's environment variables;
+# - the test helpers: the simulated clock, the display log, the test game and its dice, the
+#   shown-window helpers (all of namespace zarello::test), and their headers;
+# - the end-to-end game that starts with a short credit (its source, named in debug info).
+# Usage: ohne_haken_pruefen.sh PROGRAM [CONTROL...]
+# Each CONTROL is a program built with hooks (the measuring build, a test, the short-credit
+# game): the check must find a hook in every one of them, which shows that it can see them.
 set -uo pipefail
 
 haken() {
   local programm=$1
   {
-    strings -a "$programm" | grep -E 'ZARELLO_BENCH|ZARELLO_STURM|^shown '
-    nm -C "$programm" 2>/dev/null | grep -E 'Gezeigt_Melder|Simulierte_Uhr|Zeit_Simulieren|Stand_Aendern|Wuerfel_Quelle|Testspiel'
+    strings -a "$programm" |
+      grep -E 'ZARELLO_BENCH|ZARELLO_STURM|^shown |knapper_kredit|simulierte_uhr\.h|anzeige_protokoll\.h|gezeigtes_fenster\.h'
+    nm -C "$programm" 2>/dev/null |
+      grep -E 'Gezeigt_Melder|Simulierte_Uhr|Anzeige_Protokoll|Testspiel|Wuerfel_Mit|Gezeigtes_Fenster|zarello::test::'
   } | sort -u
 }
 
@@ -25,10 +30,12 @@ if [ -n "$gefunden" ]; then
 fi
 echo "No test or benchmark hook in $1."
 
-if [ $# -ge 2 ]; then
-  if [ -z "$(haken "$2")" ]; then
-    echo "The check finds no hook in the measuring build $2 either: it sees nothing."
+shift
+for kontrolle in "$@"; do
+  gesehen=$(haken "$kontrolle")
+  if [ -z "$gesehen" ]; then
+    echo "The check finds no hook in $kontrolle, which has some: it sees nothing."
     exit 1
   fi
-  echo "The measuring build $2 carries its hook, as it should."
-fi
+  echo "$kontrolle carries its hooks, as it should: $(echo "$gesehen" | wc -l) found."
+done

@@ -179,16 +179,24 @@ TEST(Auswerten, ExhaustiveOddsOverAll216Triples) {
 TEST(Auswerten, FieldOddsListEveryOutcomeWithItsFactor) {
     struct Fall {
         Feldindex k;
-        std::vector<std::pair<Treffer, int>> erwartet;
+        struct Ausgang {
+            Treffer treffer;
+            int anzahl;
+            double faktor;
+        };
+        std::vector<Ausgang> erwartet;
         double netto;
     };
+    // Outcome, number of the 216 triples, and what comes back for a stake of 1.
     const Fall faelle[] = {
-        {Feld(5, 5), {{Treffer::Keiner, 210}, {Treffer::Pasch, 6}}, -1.0 / 6},
+        {Feld(5, 5), {{Treffer::Keiner, 210, 0}, {Treffer::Pasch, 6, 30}}, -1.0 / 6},
         {Feld(1, 5),
-         {{Treffer::Keiner, 96}, {Treffer::Eine_Zahl, 108}, {Treffer::Beide_Zahlen, 12}},
+         {{Treffer::Keiner, 96, 0}, {Treffer::Eine_Zahl, 108, 1.5}, {Treffer::Beide_Zahlen, 12, 3}},
          -1.0 / 12},
         {Feld(1, 6),
-         {{Treffer::Keiner, 100}, {Treffer::Eine_Zahl, 100}, {Treffer::Beide_Zahlen, 16}},
+         {{Treffer::Keiner, 100, 0},
+          {Treffer::Eine_Zahl, 100, 1.5},
+          {Treffer::Beide_Zahlen, 16, 3}},
          -1.0 / 12},
     };
     for (const Fall& f : faelle) {
@@ -197,9 +205,9 @@ TEST(Auswerten, FieldOddsListEveryOutcomeWithItsFactor) {
         ASSERT_EQ(quoten.size(), f.erwartet.size());
         double erwartung = 0;
         for (std::size_t i = 0; i < quoten.size(); ++i) {
-            EXPECT_EQ(quoten[i].treffer, f.erwartet[i].first);
-            EXPECT_EQ(quoten[i].anzahl, f.erwartet[i].second);
-            EXPECT_EQ(quoten[i].faktor, Auszahlung_Faktor(quoten[i].treffer));
+            EXPECT_EQ(quoten[i].treffer, f.erwartet[i].treffer);
+            EXPECT_EQ(quoten[i].anzahl, f.erwartet[i].anzahl);
+            EXPECT_EQ(quoten[i].faktor, f.erwartet[i].faktor);
             erwartung += quoten[i].faktor * quoten[i].anzahl / Anzahl_Wuerfe;
         }
         EXPECT_NEAR(erwartung - 1, f.netto, 1e-12);

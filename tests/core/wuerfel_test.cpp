@@ -56,10 +56,37 @@ TEST(Wuerfel, FaceTablesCarryEveryNumberOnTwoDice) {
     for (int n = 1; n <= 9; ++n) EXPECT_EQ(anzahl[n], 2) << n;
 }
 
+// The faces of the three dice, as the dice information window lists them.
+TEST(Wuerfel, FacesOfEachDie) {
+    const int flaechen[4][7] = {
+        {},
+        {0, 1, 2, 5, 6, 7, 9},
+        {0, 1, 3, 4, 5, 8, 9},
+        {0, 2, 3, 4, 6, 7, 8},
+    };
+    for (int k = 1; k <= 3; ++k)
+        for (int f = 1; f <= 6; ++f) EXPECT_EQ(Augenzahl(k, f), flaechen[k][f]) << k << " " << f;
+}
+
+// The face position is the integer part of 6u + 1: each sixth of [0, 1) is one face.
+TEST(Wuerfel, EachSixthOfTheDrawIsOneFace) {
+    const std::pair<double, int> faelle[] = {
+        {0.0, 1},
+        {0.16, 1},
+        {0.17, 2},
+        {0.33, 2},
+        {0.34, 3},
+        {0.5, 4},
+        {0.66, 4},
+        {0.67, 5},
+        {0.83, 5},
+        {0.84, 6},
+        {std::nextafter(1.0, 0.0), 6},
+    };
+    for (const auto& [u, f] : faelle) EXPECT_EQ(Seitenposition(u), f) << u;
+}
+
 TEST(Wuerfel, GeneratorStaysBelowOne) {
-    // The largest value the engine can give maps to the last face, never to a seventh.
-    EXPECT_LT(static_cast<double>(~std::uint64_t{0} >> 11) * 0x1.0p-53, 1.0);
-    EXPECT_EQ(Seitenposition(std::nextafter(1.0, 0.0)), 6);
     Zufallsgenerator g(12345);
     double groesster = 0;
     for (int i = 0; i < 100000; ++i) {

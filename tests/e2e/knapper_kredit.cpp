@@ -11,8 +11,11 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setFont(zarello::Schrift(8.25));
+    zarello::Programm_Vorbereiten();
     zarello::Spielstand stand;
-    zarello::frm_Zarello fenster(zarello::Spielumgebung{&stand, nullptr, {}});
+    zarello::Spielumgebung umgebung;
+    umgebung.stand = &stand;
+    zarello::frm_Zarello fenster(std::move(umgebung));
     stand.Kredit = 5;
     fenster.Zentrieren();
     fenster.show();

@@ -11,8 +11,10 @@
 
 namespace zarello::test {
 
-// A new main window, shown and exposed; null if the window system never showed it.
+// A new main window, shown and exposed; null if the window system never showed it. Screen
+// readers see the window's widgets as the program's start registers them.
 inline std::unique_ptr<frm_Zarello> Zeigen(std::unique_ptr<frm_Zarello> fenster) {
+    Zugang_Anmelden();
     fenster->show();
     if (!QTest::qWaitForWindowExposed(fenster.get())) return nullptr;
     return fenster;
@@ -29,7 +31,7 @@ inline std::unique_ptr<frm_Zarello> Gezeigtes_Fenster() {
 struct Testspiel {
     Spielstand stand;
     Simulierte_Uhr uhr;
-    Gleichverteilung wuerfel = [] { return Programm_Generator()(); };
+    Gleichverteilung wuerfel = Programm_Wuerfel();
     std::unique_ptr<frm_Zarello> fenster;
 
     // With `echte_uhr` the window waits on the real clock; the state and dice stay the test's.

@@ -74,13 +74,13 @@ private:
     const frm_hbw& fenster_;
 };
 
+}  // namespace
+
 QAccessibleInterface* Hbw_Zugang_Erzeugen(const QString&, QObject* objekt) {
     auto* bereich = dynamic_cast<Hbw_Druckbereich*>(objekt);
     if (!bereich) return nullptr;
     return new Hbw_Zugang(bereich, bereich->Fenster());
 }
-
-}  // namespace
 
 QString Hbw_Text(int sprache) {
     QStringList zeilen = Hbw_Zeilen(sprache);
@@ -171,11 +171,6 @@ QStringList Hbw_Zeilen(int sprache) {
 }
 
 frm_hbw::frm_hbw(QWidget* parent) : QWidget(parent) {
-    static const bool angemeldet = [] {
-        QAccessible::installFactory(Hbw_Zugang_Erzeugen);
-        return true;
-    }();
-    (void)angemeldet;
     Info_Fenster_Einrichten(*this, "frm_hbw", tr("Hubrik'sche Würfel"));
     // The window opens in the program's language: German, or English in the English program.
     sprache_ = Aktuelle_Sprache() == zarello::Sprache::Englisch ? 2 : 1;

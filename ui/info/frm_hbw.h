@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QAccessibleInterface>
 #include <QAction>
 #include <QStringList>
 #include <QWidget>
@@ -39,5 +40,8 @@ private:
     QAction* mnu_englisch_;
     QWidget* druckbereich_;
 };
+
+// The accessibility factory for the printed text of frm_hbw (registered by Zugang_Anmelden).
+QAccessibleInterface* Hbw_Zugang_Erzeugen(const QString& klasse, QObject* objekt);
 
 }  // namespace zarello

@@ -40,6 +40,8 @@ qreal Sperrung(const QFont& schrift, const QString& text, int breite) {
 // Marks a window as an information window for the accessibility factory below.
 constexpr const char* Info_Merkmal = "zarello_info_fenster";
 
+}  // namespace
+
 // A plain top-level widget reaches screen readers as a "filler"; an information window is
 // a dialog beside the main window, with its caption as its name. Screen readers read the
 // labels of a dialog when it becomes active.
@@ -49,14 +51,7 @@ QAccessibleInterface* Info_Zugang(const QString&, QObject* objekt) {
     return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::Dialog);
 }
 
-}  // namespace
-
 void Info_Fenster_Einrichten(QWidget& fenster, const char* name, const QString& titel) {
-    static const bool angemeldet = [] {
-        QAccessible::installFactory(Info_Zugang);
-        return true;
-    }();
-    (void)angemeldet;
     fenster.setProperty(Info_Merkmal, true);
     fenster.setObjectName(QString::fromLatin1(name));
     fenster.setWindowTitle(titel);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QAccessibleInterface>
 #include <QColor>
 #include <QFont>
 #include <QLabel>
@@ -18,8 +19,12 @@ namespace zarello {
 
 // Makes `fenster` a fixed-size top-level window with a caption and a close box but no
 // minimise or maximise button. The system places it; closing it (close box or Escape)
-// destroys it. Screen readers see it as a dialog named by its caption.
+// destroys it. Screen readers see it as a dialog named by its caption (see Info_Zugang).
 void Info_Fenster_Einrichten(QWidget& fenster, const char* name, const QString& titel);
+
+// The accessibility factory that makes the windows above dialogs (registered by
+// Zugang_Anmelden).
+QAccessibleInterface* Info_Zugang(const QString& klasse, QObject* objekt);
 
 // Gives `w` a fixed background colour and, with it, a fixed black text colour (the default
 // text colour on a light background), so that its text reads under a dark system theme too.

@@ -8,22 +8,13 @@
 
 namespace zarello {
 
-namespace {
-
 QAccessibleInterface* Ansage_Zugang(const QString& klasse, QObject* objekt) {
     if (klasse != QLatin1String("zarello::Ansage") || !objekt || !objekt->isWidgetType())
         return nullptr;
     return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::Notification);
 }
 
-}  // namespace
-
 Ansage::Ansage(QWidget* parent) : QWidget(parent), text_(new Stummes_Etikett(this)) {
-    static const bool angemeldet = [] {
-        QAccessible::installFactory(Ansage_Zugang);
-        return true;
-    }();
-    (void)angemeldet;
     setObjectName(QStringLiteral("Ansage"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QAccessibleInterface>
 #include <QString>
 #include <QWidget>
 
@@ -23,6 +24,8 @@ protected:
 // outcome of a roll, a message of the game. Screen readers on AT-SPI read a notification
 // (the label inside it) the moment it is shown; Qt before 6.8 has no announcement event of
 // its own. The widget shows nothing on screen.
+// The widget reaches screen readers as a notification through the accessibility factory
+// Ansage_Zugang (registered by Zugang_Anmelden).
 class Ansage : public QWidget {
     Q_OBJECT
 public:
@@ -38,5 +41,8 @@ signals:
 private:
     QLabel* text_;
 };
+
+// The accessibility factory for Ansage.
+QAccessibleInterface* Ansage_Zugang(const QString& klasse, QObject* objekt);
 
 }  // namespace zarello

@@ -7,27 +7,15 @@
 
 #include "brett.h"
 #include "feld_knopf.h"
+#include "meldungen.h"
 #include "steuerelemente.h"
 #include "zeichnungen.h"
 
 namespace zarello {
 
-namespace {
-
-// The messages that reach the window, for the translation tools. The scale and the game's
-// name need no translation.
-[[maybe_unused]] constexpr const char* Meldungen[] = {
-    QT_TRANSLATE_NOOP("zarello::Meldung", "Einsatz zu hoch"),
-    QT_TRANSLATE_NOOP("zarello::Meldung", "Sie haben die Bank gesprengt!!!"),
-    QT_TRANSLATE_NOOP("zarello::Meldung", "Sie haben alles verspielt!"),
-    QT_TRANSLATE_NOOP("zarello::Meldung", "Machen Sie Ihr Spiel!"),
-};
-
-}  // namespace
-
 QString Meldung_Uebersetzt(const std::string& text) {
     if (text.empty()) return QString();
-    return QCoreApplication::translate("zarello::Meldung", text.c_str());
+    return QCoreApplication::translate(Meldung_Kontext, text.c_str());
 }
 
 Fenster_Anzeige::Fenster_Anzeige(const Steuerelemente& st, Zeichenflaeche& zeichnung)

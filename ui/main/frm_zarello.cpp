@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "frm_zarello.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QExposeEvent>
@@ -10,11 +11,14 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "ansage.h"
 #include "bilanz_buch.h"
 #include "feld_knopf.h"
 #include "feld_tipp.h"
 #include "fenster_lage.h"
+#include "frm_hbw.h"
 #include "hintergrund.h"
+#include "info_hilfen.h"
 #include "schrift.h"
 #include "spiel.h"
 #include "twips.h"
@@ -22,13 +26,19 @@
 
 namespace zarello {
 
-namespace {
-
-Gleichverteilung Programm_Wuerfel() {
-    return [] { return Programm_Generator()(); };
+void Zugang_Anmelden() {
+    static bool angemeldet = false;
+    if (angemeldet) return;
+    angemeldet = true;
+    QAccessible::installFactory(Ansage_Zugang);
+    QAccessible::installFactory(Info_Zugang);
+    QAccessible::installFactory(Hbw_Zugang_Erzeugen);
 }
 
-}  // namespace
+void Programm_Vorbereiten() {
+    Programm_Generator_Saeen();
+    Zugang_Anmelden();
+}
 
 frm_Zarello::frm_Zarello(QWidget* parent) : frm_Zarello(Spielumgebung{}, parent) {}
 
@@ -44,7 +54,7 @@ frm_Zarello::frm_Zarello(Spielumgebung umgebung, QWidget* parent)
       st_(Steuerelemente_Anlegen(*hintergrund_)),
       anzeige_(st_, zeichnung_),
       wurf_(s_, anzeige_, st_, zeichnung_, umgebung.uhr ? *umgebung.uhr : *eigene_uhr_,
-            umgebung.wuerfel ? std::move(umgebung.wuerfel) : Programm_Wuerfel()),
+            std::move(umgebung.wuerfel)),
       vorlesen_(st_) {
     setObjectName(QStringLiteral("frm_Zarello"));
     setWindowTitle(QStringLiteral("Zarello"));
@@ -59,8 +69,7 @@ frm_Zarello::frm_Zarello(Spielumgebung umgebung, QWidget* parent)
     Verbinden();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    // Start-up: seed the dice, start a game, focus on the first field.
-    Programm_Generator().Saeen(Uhr_Saat());
+    // Start-up: start a game, focus on the first field.
     Neues_Spiel(s_, anzeige_);
     st_.cmd_Feld[0]->setFocus();
 }

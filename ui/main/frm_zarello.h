@@ -21,13 +21,22 @@ namespace zarello {
 class Hintergrund;
 
 // What the main window works with and what a caller may put in its place: the game state,
-// the animations' clock and the dice source. Left empty, the window uses its own state,
-// the real clock and the program's generator.
+// the animations' clock and the dice source. Left empty, the window uses its own state and
+// the real clock; the dice are the program's unless the caller passes others.
 struct Spielumgebung {
     Spielstand* stand = nullptr;
     Uhr* uhr = nullptr;
-    Gleichverteilung wuerfel;
+    Gleichverteilung wuerfel = Programm_Wuerfel();
 };
+
+// Once at the program's start, before the first window: seeds the program's dice from the
+// clock. A window seeds nothing, so dice a caller passes in stay untouched.
+void Programm_Vorbereiten();
+
+// Registers how the game's own widgets reach screen readers: the announcement, the
+// information windows and the dice pictures. Part of Programm_Vorbereiten; calling it again
+// does nothing.
+void Zugang_Anmelden();
 
 // The game's main window: the board, the displays, the menus, and the wiring of the roll.
 class frm_Zarello : public QMainWindow {

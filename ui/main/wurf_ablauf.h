@@ -56,7 +56,4 @@ private:
     bool beendet_ = false;
 };
 
-// The message every roll ends with, and every time the window is shown anew.
-inline constexpr const char* Text_Aufforderung = "Machen Sie Ihr Spiel!";
-
 }  // namespace zarello

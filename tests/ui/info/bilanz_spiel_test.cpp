@@ -14,11 +14,12 @@
 #include "farb_knopf.h"
 #include "frm_bilanz.h"
 #include "gezeigtes_fenster.h"
+#include "griffe.h"
 
 using namespace zarello;
 using test::Wuerfel_Mit;
 
-class Bilanz_Spiel_Test : public QObject {
+class Bilanz_Spiel_Test : public QObject, test::Griffe {
     Q_OBJECT
 private slots:
     void init() {
@@ -26,8 +27,8 @@ private slots:
         konfiguration_ = std::make_unique<QTemporaryDir>();
         qputenv("XDG_CONFIG_HOME", konfiguration_->path().toLocal8Bit());
         spiel_ = std::make_unique<test::Testspiel>();
-        fenster_ = spiel_->fenster.get();
-        QVERIFY(fenster_);
+        fenster = spiel_->fenster.get();
+        QVERIFY(fenster);
     }
     void cleanup() {
         spiel_.reset();
@@ -37,7 +38,7 @@ private slots:
     // The order of the menu bar is the main window's test; here: no access key twice.
     void menu_item_with_an_access_key_of_its_own() {
         QSet<QChar> tasten;
-        const QList<QAction*> aktionen = fenster_->menuBar()->actions();
+        const QList<QAction*> aktionen = fenster->menuBar()->actions();
         for (QAction* a : aktionen)
             tasten.insert(a->text().at(a->text().indexOf('&') + 1).toLower());
         QCOMPARE(tasten.size(), aktionen.size());
@@ -51,10 +52,10 @@ private slots:
         Wuerfeln();
         // Never opened: not created, also not by a click on the background.
         Hintergrund_Klicken();
-        QVERIFY(!fenster_->Infos().Bilanz_Fenster());
+        QVERIFY(!fenster->Infos().Bilanz_Fenster());
 
         Menue("mnu_Bilanz");
-        frm_Bilanz* bilanz = fenster_->Infos().Bilanz_Fenster();
+        frm_Bilanz* bilanz = fenster->Infos().Bilanz_Fenster();
         QVERIFY(bilanz);
         QVERIFY(QTest::qWaitForWindowExposed(bilanz));
         QVERIFY(!bilanz->isModal());
@@ -72,7 +73,7 @@ private slots:
         Hintergrund_Klicken();
         QVERIFY(!bilanz->isVisible());
         Menue("mnu_Bilanz");
-        QCOMPARE(fenster_->Infos().Bilanz_Fenster(), bilanz);
+        QCOMPARE(fenster->Infos().Bilanz_Fenster(), bilanz);
         QVERIFY(bilanz->isVisible());
 
         // A new game from the menu starts the balance afresh.
@@ -90,11 +91,11 @@ private slots:
         spiel_->stand.Kredit = 999990;
         spiel_->wuerfel = Wuerfel_Mit(1, 3, 6);  // 999990 - 10 + 30 breaks the bank
         Wuerfeln();
-        QCOMPARE(fenster_->findChild<QLabel*>("lbl_oben")->text(),
+        QCOMPARE(fenster->findChild<QLabel*>("lbl_oben")->text(),
                  QStringLiteral("Sie haben die Bank gesprengt!!!"));
 
         Menue("mnu_Bilanz");
-        frm_Bilanz* bilanz = fenster_->Infos().Bilanz_Fenster();
+        frm_Bilanz* bilanz = fenster->Infos().Bilanz_Fenster();
         QCOMPARE(Wert(bilanz, "Wuerfe"), QStringLiteral("0"));  // the new game
         QCOMPARE(Wert(bilanz, "Rekord_Gesprengt"), QStringLiteral("1"));
         QCOMPARE(Wert(bilanz, "Rekord_Wenigste_Wuerfe"), QStringLiteral("3"));
@@ -116,28 +117,22 @@ private slots:
         spiel_->wuerfel = Wuerfel_Mit(5, 5, 3);
         Wuerfeln();
         Menue("mnu_Bilanz");
-        QPointer<frm_Bilanz> alt = fenster_->Infos().Bilanz_Fenster();
+        QPointer<frm_Bilanz> alt = fenster->Infos().Bilanz_Fenster();
         QVERIFY(alt->close());
-        QVERIFY(!fenster_->Infos().Bilanz_Fenster());
+        QVERIFY(!fenster->Infos().Bilanz_Fenster());
         Menue("mnu_Bilanz");
-        frm_Bilanz* neu = fenster_->Infos().Bilanz_Fenster();
+        frm_Bilanz* neu = fenster->Infos().Bilanz_Fenster();
         QVERIFY(neu && neu != alt);
         QCOMPARE(Wert(neu, "Diagonale_gesetzt"), QStringLiteral("10"));
         QCOMPARE(Wert(neu, "Hoechster_Einzelgewinn"), QStringLiteral("300"));
     }
 
 private:
-    void Links(Feldindex k) {
-        QTest::mouseClick(fenster_->findChild<Farb_Knopf*>(QStringLiteral("cmd_Feld_%1").arg(k)),
-                          Qt::LeftButton);
-    }
-    void Wuerfeln() {
-        QTest::mouseClick(fenster_->findChild<QPushButton*>("cmd_Wuerfeln"), Qt::LeftButton);
-    }
-    void Menue(const char* name) { fenster_->findChild<QAction*>(name)->trigger(); }
+    void Wuerfeln() { Klick("cmd_Wuerfeln"); }
+    void Menue(const char* name) { fenster->findChild<QAction*>(name)->trigger(); }
     void Hintergrund_Klicken() {
-        QWidget* schwarz = fenster_->findChild<QWidget*>("Shape1");
-        QTest::mouseClick(fenster_->centralWidget(), Qt::LeftButton, {},
+        QWidget* schwarz = fenster->findChild<QWidget*>("Shape1");
+        QTest::mouseClick(fenster->centralWidget(), Qt::LeftButton, {},
                           schwarz->geometry().topLeft() + QPoint(3, 3));
     }
     static QString Wert(QWidget* w, const char* name) {
@@ -147,7 +142,6 @@ private:
 
     std::unique_ptr<QTemporaryDir> konfiguration_;
     std::unique_ptr<test::Testspiel> spiel_;
-    frm_Zarello* fenster_ = nullptr;
 };
 
 QTEST_MAIN(Bilanz_Spiel_Test)

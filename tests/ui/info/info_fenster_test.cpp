@@ -11,6 +11,7 @@
 #include "frm_hbw.h"
 #include "frm_regeln.h"
 #include "frm_werbung.h"
+#include "info_arten.h"
 #include "info_fenster.h"
 #include "twips.h"
 
@@ -18,23 +19,8 @@ using namespace zarello;
 
 namespace {
 
-// One window as Info_Fenster offers it.
-struct Art {
-    const char* name;
-    void (*zeigen)(Info_Fenster&);
-    QWidget* (*fenster)(const Info_Fenster&);
-};
-
-const Art Arten[] = {
-    {"frm_Regeln", [](Info_Fenster& i) { i.Regeln_Zeigen(); },
-     [](const Info_Fenster& i) -> QWidget* { return i.Regeln(); }},
-    {"frm_hbw", [](Info_Fenster& i) { i.Hbw_Zeigen(); },
-     [](const Info_Fenster& i) -> QWidget* { return i.Hbw(); }},
-    {"frm_Erwart", [](Info_Fenster& i) { i.Erwart_Zeigen(); },
-     [](const Info_Fenster& i) -> QWidget* { return i.Erwart(); }},
-    {"frm_Werbung", [](Info_Fenster& i) { i.Werbung_Zeigen(); },
-     [](const Info_Fenster& i) -> QWidget* { return i.Werbung(); }},
-};
+using test::Info_Art;
+const auto& Arten = test::Info_Arten;
 
 // Records the names of the widgets that are hidden, in order.
 class Versteck_Protokoll : public QObject {
@@ -68,25 +54,23 @@ private slots:
 
 void Info_Fenster_Test::Fensterarten_data() {
     QTest::addColumn<int>("art");
-    QTest::addColumn<QString>("titel");
     QTest::addColumn<QSize>("flaeche");  // the client area, below a menu bar
-    QTest::newRow("rules") << 0 << QStringLiteral("Regeln") << Groesse(6660, 4995);
-    QTest::newRow("dice") << 1 << QStringLiteral("Hubrik'sche Würfel") << Groesse(6600, 5400);
-    QTest::newRow("expected") << 2 << QStringLiteral("Erwartung") << Groesse(10215, 3990);
-    QTest::newRow("about") << 3 << QStringLiteral("Zarello") << Groesse(4125, 3420);
+    QTest::newRow("rules") << 0 << Groesse(6660, 4995);
+    QTest::newRow("dice") << 1 << Groesse(6600, 5400);
+    QTest::newRow("expected") << 2 << Groesse(10215, 3990);
+    QTest::newRow("about") << 3 << Groesse(4125, 3420);
 }
 
 // Caption, fixed client size, a close box but neither minimise nor maximise button.
 void Info_Fenster_Test::Fensterarten() {
     QFETCH(int, art);
-    QFETCH(QString, titel);
     QFETCH(QSize, flaeche);
     Info_Fenster info;
     Arten[art].zeigen(info);
     QWidget* w = Arten[art].fenster(info);
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QCOMPARE(w->objectName(), QString::fromLatin1(Arten[art].name));
-    QCOMPARE(w->windowTitle(), titel);
+    QCOMPARE(w->windowTitle(), QString::fromUtf8(Arten[art].titel));
     QVERIFY(w->isWindow());
     QVERIFY(!w->isModal());
     const Qt::WindowFlags flags = w->windowFlags();
@@ -115,7 +99,7 @@ void Info_Fenster_Test::Zeigen_Holt_Nach_Vorn() {
 // A window the player minimised through the window manager comes back and forward.
 void Info_Fenster_Test::Zeigen_Stellt_Minimiertes_Wieder_Her() {
     Info_Fenster info;
-    for (const Art& a : Arten) {
+    for (const Info_Art& a : Arten) {
         a.zeigen(info);
         QWidget* w = a.fenster(info);
         QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -130,7 +114,7 @@ void Info_Fenster_Test::Zeigen_Stellt_Minimiertes_Wieder_Her() {
 
 void Info_Fenster_Test::Alle_Verbergen_In_Reihenfolge() {
     Info_Fenster info;
-    for (const Art& a : Arten) a.zeigen(info);
+    for (const Info_Art& a : Arten) a.zeigen(info);
     Versteck_Protokoll protokoll;
     qApp->installEventFilter(&protokoll);
     info.Alle_Verbergen();
@@ -138,7 +122,7 @@ void Info_Fenster_Test::Alle_Verbergen_In_Reihenfolge() {
     QCOMPARE(protokoll.namen,
              (QStringList{QStringLiteral("frm_hbw"), QStringLiteral("frm_Regeln"),
                           QStringLiteral("frm_Erwart"), QStringLiteral("frm_Werbung")}));
-    for (const Art& a : Arten) {
+    for (const Info_Art& a : Arten) {
         QVERIFY(a.fenster(info) != nullptr);  // hidden, not destroyed
         QVERIFY(!a.fenster(info)->isVisible());
     }
@@ -146,9 +130,9 @@ void Info_Fenster_Test::Alle_Verbergen_In_Reihenfolge() {
 
 void Info_Fenster_Test::Alle_Verbergen_Laedt_Verborgen() {
     Info_Fenster info;
-    for (const Art& a : Arten) QVERIFY(a.fenster(info) == nullptr);
+    for (const Info_Art& a : Arten) QVERIFY(a.fenster(info) == nullptr);
     info.Alle_Verbergen();
-    for (const Art& a : Arten) {
+    for (const Info_Art& a : Arten) {
         QVERIFY(a.fenster(info) != nullptr);
         QVERIFY(!a.fenster(info)->isVisible());
     }
@@ -157,7 +141,7 @@ void Info_Fenster_Test::Alle_Verbergen_Laedt_Verborgen() {
 
 void Info_Fenster_Test::Schliessen_Zerstoert_Und_Naechster_Aufruf_Laedt_Neu() {
     Info_Fenster info;
-    for (const Art& a : Arten) {
+    for (const Info_Art& a : Arten) {
         a.zeigen(info);
         QPointer<QWidget> alt = a.fenster(info);
         QVERIFY(alt->close());  // what the close box does
@@ -186,10 +170,10 @@ void Info_Fenster_Test::Wuerfelfenster_Wieder_Deutsch() {
 
 void Info_Fenster_Test::Alle_Schliessen_Auch_Wenn_Eines_Fehlt() {
     Info_Fenster info;
-    for (const Art& a : Arten) a.zeigen(info);
+    for (const Info_Art& a : Arten) a.zeigen(info);
     info.Regeln()->close();
     info.Alle_Schliessen();
-    for (const Art& a : Arten) QVERIFY(a.fenster(info) == nullptr);
+    for (const Info_Art& a : Arten) QVERIFY(a.fenster(info) == nullptr);
     QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
 }
 

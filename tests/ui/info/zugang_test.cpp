@@ -13,28 +13,16 @@
 #include "frm_hbw.h"
 #include "frm_regeln.h"
 #include "frm_werbung.h"
+#include "frm_zarello.h"
+#include "info_arten.h"
 #include "info_fenster.h"
 
 using namespace zarello;
 
 namespace {
 
-struct Art {
-    const char* titel;
-    void (*zeigen)(Info_Fenster&);
-    QWidget* (*fenster)(const Info_Fenster&);
-};
-
-const Art Arten[] = {
-    {"Regeln", [](Info_Fenster& i) { i.Regeln_Zeigen(); },
-     [](const Info_Fenster& i) -> QWidget* { return i.Regeln(); }},
-    {"Hubrik'sche Würfel", [](Info_Fenster& i) { i.Hbw_Zeigen(); },
-     [](const Info_Fenster& i) -> QWidget* { return i.Hbw(); }},
-    {"Erwartung", [](Info_Fenster& i) { i.Erwart_Zeigen(); },
-     [](const Info_Fenster& i) -> QWidget* { return i.Erwart(); }},
-    {"Zarello", [](Info_Fenster& i) { i.Werbung_Zeigen(); },
-     [](const Info_Fenster& i) -> QWidget* { return i.Werbung(); }},
-};
+using test::Info_Art;
+const auto& Arten = test::Info_Arten;
 
 QString Name(QObject* o) {
     return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name);
@@ -45,9 +33,12 @@ QString Name(QObject* o) {
 class Zugang_Test : public QObject {
     Q_OBJECT
 private slots:
+    // As the program does at its start.
+    void initTestCase() { Zugang_Anmelden(); }
+
     void windows_are_dialogs_named_by_their_caption() {
         Info_Fenster info;
-        for (const Art& a : Arten) {
+        for (const Info_Art& a : Arten) {
             a.zeigen(info);
             QWidget* w = a.fenster(info);
             QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(w);
@@ -58,7 +49,7 @@ private slots:
 
     void escape_closes_the_window_with_the_focus() {
         Info_Fenster info;
-        for (const Art& a : Arten) {
+        for (const Info_Art& a : Arten) {
             a.zeigen(info);
             QWidget* w = a.fenster(info);
             QVERIFY(QTest::qWaitForWindowActive(w));

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Zarello Team
 // SPDX-License-Identifier: MIT
-// Layout of the main window and the figures drawn on its background.
+// Layout of the main window: size, place, controls, colours, focus order, menus and the
+// displays at the start.
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QtTest>
 #include <vector>
@@ -14,29 +16,8 @@
 #include "gezeigtes_fenster.h"
 #include "twips.h"
 #include "wuerfel.h"
-#include "zeichnungen.h"
 
 using namespace zarello;
-
-namespace {
-
-constexpr Farbe Hinten = RGB(0, 0, 64);
-
-QColor Pixel(const Zeichenflaeche& f, float x_twips, float y_twips) {
-    const QImage& bild = f.Bild();
-    const qreal dpr = bild.devicePixelRatio();
-    return bild.pixelColor(static_cast<int>(x_twips / 15.0f * dpr),
-                           static_cast<int>(y_twips / 15.0f * dpr));
-}
-
-int Pixel_In_Farbe(const QImage& bild, QColor farbe) {
-    int n = 0;
-    for (int y = 0; y < bild.height(); ++y)
-        for (int x = 0; x < bild.width(); ++x) n += bild.pixelColor(x, y) == farbe;
-    return n;
-}
-
-}  // namespace
 
 class Hauptfenster_Test : public QObject {
     Q_OBJECT
@@ -107,37 +88,54 @@ private slots:
         QCOMPARE(bild.pixelColor(loesch->geometry().center() + QPoint(0, 8)), QColor(0, 255, 0));
     }
 
-    // Every start seeds the dice from the clock: two starts roll different dice, and neither
-    // rolls those of a fixed seed.
+    // Every start of the program seeds the dice from the clock: two starts roll different
+    // dice, and neither rolls those of a fixed seed. A window seeds nothing: built after the
+    // start, it leaves the program's dice where they are.
     void each_start_seeds_the_dice_from_the_clock() {
+        auto vier = [](Gleichverteilung u) {
+            std::vector<double> folge;
+            for (int i = 0; i < 4; ++i) folge.push_back(u());
+            return folge;
+        };
         std::vector<double> folgen[2];
         for (auto& folge : folgen) {
             Programm_Generator().Saeen(0);
-            frm_Zarello neu;
-            for (int i = 0; i < 4; ++i) folge.push_back(Programm_Generator()());
+            Programm_Vorbereiten();
+            folge = vier(Programm_Wuerfel());
         }
         Zufallsgenerator fest(0);
-        std::vector<double> feste_folge;
-        for (int i = 0; i < 4; ++i) feste_folge.push_back(fest());
+        const std::vector<double> feste_folge = vier(std::ref(fest));
         QVERIFY(folgen[0] != feste_folge);
         QVERIFY(folgen[1] != feste_folge);
         QVERIFY(folgen[0] != folgen[1]);
+
+        Programm_Generator().Saeen(0);
+        { frm_Zarello neu; }
+        QCOMPARE(vier(Programm_Wuerfel()), feste_folge);
     }
 
     void tab_order_and_initial_focus() {
         QTRY_COMPARE(QApplication::focusWidget(), fenster->findChild<QWidget*>("cmd_Feld_0"));
+        // The Tab order of the rules: a number is that field's button, r_w the history box
+        // of row r and die w.
+        const QStringList reihe =
+            QStringLiteral(
+                "0 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 19 20 21 22 23 24 25 26 27 28 29 "
+                "30 31 32 33 34 35 36 37 38 39 40 41 42 43 44 45 46 47 48 49 50 51 52 53 54 55 "
+                "56 57 58 59 60 61 62 63 64 65 66 67 68 69 70 71 72 73 74 75 76 77 78 79 80 "
+                "txt_Einsatz txt_Gewinn txt_Kredit 18 cmd_Loesch cmd_Wuerfeln 12_1 12_2 12_3 "
+                "11_1 11_2 11_3 10_1 10_2 10_3 9_1 9_2 9_3 8_1 8_2 8_3 7_1 7_2 7_3 6_1 6_2 6_3 "
+                "5_1 5_2 5_3 4_1 4_2 4_3 3_1 3_2 3_3 2_1 2_2 2_3 1_1 1_2 1_3 txt_Spiel_Nr ")
+                .split(QLatin1Char(' '), Qt::SkipEmptyParts);
         QStringList erwartet;
-        for (int k = 0; k <= 17; ++k) erwartet << QStringLiteral("cmd_Feld_%1").arg(k);
-        for (int k = 19; k <= 80; ++k) erwartet << QStringLiteral("cmd_Feld_%1").arg(k);
-        erwartet << "txt_Einsatz"
-                 << "txt_Gewinn"
-                 << "txt_Kredit"
-                 << "cmd_Feld_18"
-                 << "cmd_Loesch"
-                 << "cmd_Wuerfeln";
-        for (int r = 12; r >= 1; --r)
-            for (int w = 1; w <= 3; ++w) erwartet << QStringLiteral("txt_Wurf_%1_%2").arg(r).arg(w);
-        erwartet << "txt_Spiel_Nr";
+        for (const QString& name : reihe) {
+            bool zahl = false;
+            name.toInt(&zahl);
+            erwartet << (zahl                                        ? "cmd_Feld_" + name
+                         : name.contains(QRegularExpression("^\\d")) ? "txt_Wurf_" + name
+                                                                     : name);
+        }
+        QCOMPARE(erwartet.size(), 81 + 3 + 2 + 36 + 1);
         QStringList folge;
         QWidget* w = fenster->findChild<QWidget*>("cmd_Feld_0");
         for (int i = 0; i < erwartet.size(); ++i) {
@@ -172,76 +170,6 @@ private slots:
         QCOMPARE(fenster->findChild<QLabel*>("lbl_oben")->text(),
                  QStringLiteral("Machen Sie Ihr Spiel!"));
         QCOMPARE(fenster->findChild<QLabel*>("lbl_scala")->text(), QString());
-    }
-
-    void die_faces_have_their_pips_and_erase_completely() {
-        Zeichenflaeche f(QSize(632, 491), Hinten);
-        const QImage leer = f.Bild();
-        const Farbe blau = RGB(0, 0, 255);
-        Wuerfel_Zeichnen(f, 3, 40, 6500, blau);
-        // Face 3: a triangle of pips pointing up.
-        for (auto [dx, dy] : {std::pair{300, 420}, {375, 300}, {450, 420}})
-            QCOMPARE(Pixel(f, 40 + dx, 6500 + dy), QColor(0, 0, 255));
-        QCOMPARE(Pixel(f, 40 + 375, 6500 + 420), QColor(0, 0, 64));
-        // The box outline surrounds the face.
-        QCOMPARE(Pixel(f, 40 + 195, 6500 + 375), QColor(0, 0, 255));
-        QCOMPARE(f.fuellstil, Zeichenflaeche::Fuellstil::Durchsichtig);
-
-        Wuerfel_Zeichnen(f, 3, 40, 6500, Hinten);
-        QCOMPARE(f.Bild(), leer);
-
-        Wuerfel_Zeichnen(f, 0, 40, 6500, blau);
-        QCOMPARE(f.Bild(), leer);
-    }
-
-    void chart_bars_axes_and_erasures() {
-        Zeichenflaeche f(QSize(632, 491), Hinten);
-        const QColor rot(255, 0, 0);
-        Balken_Zeichnen(f, 5, 45);
-        const float x = Balken_X(5);
-        QCOMPARE(Pixel(f, x, 1460), rot);
-        QCOMPARE(Pixel(f, x, 5490), rot);
-        QCOMPARE(Pixel(f, x, 1420), QColor(0, 0, 64));
-
-        // The erasure starts at 5450: the lowest 50 twips of the bar stay.
-        Balken_Loeschen(f, 5, 45);
-        QCOMPARE(Pixel(f, x, 1460), QColor(0, 0, 64));
-        QCOMPARE(Pixel(f, x, 5490), rot);
-
-        Achsen_Zeichnen(f);
-        const QColor gruen(0, 255, 0);
-        QCOMPARE(Pixel(f, 800, 5500), gruen);        // base line
-        QCOMPARE(Pixel(f, 250, 3000), gruen);        // vertical axis
-        QCOMPARE(Pixel(f, 800, 5500 - 450), gruen);  // grid line at every fifth tick
-        QCOMPARE(Pixel(f, 800, 5500 - 90), QColor(0, 0, 64));
-    }
-
-    void emblem_base_line_and_arc() {
-        Zeichenflaeche f(QSize(632, 491), Hinten);
-        Emblem_Zeichnen(f, 700, 750, 200, 255, 0, 0);
-        const QColor rot(255, 0, 0);
-        for (float x : {400.0f, 700.0f, 1000.0f}) QCOMPARE(Pixel(f, x, 950), rot);
-        QCOMPARE(Pixel(f, 700, 550), rot);                         // top of the circle
-        QCOMPARE(Pixel(f, 1046.41f + 30, 950), QColor(0, 0, 64));  // the base ends at the corner
-        // The arc around the bottom-left corner passes below the base line.
-        QVERIFY(Pixel_In_Farbe(f.Bild().copy(QRect(38, 70, 6, 30)), rot) > 0);
-    }
-
-    void drawings_are_kept_at_device_resolution() {
-        Zeichenflaeche f(QSize(632, 491), Hinten, 2.0);
-        Wuerfel_Zeichnen(f, 1, 40, 6500, RGB(0, 0, 255));
-        const QImage& bild = f.Bild();
-        QCOMPARE(bild.size(), QSize(1264, 982));
-        // A pip of radius 30 twips (2 logical pixels, 4 device pixels) with its outline of one
-        // logical pixel is a filled disc of radius about 5 device pixels: about 78 pixels.
-        const QPoint mitte(qRound((40 + 375) / 15.0 * 2), qRound((6500 + 375) / 15.0 * 2));
-        const QRect rund(mitte - QPoint(6, 6), QSize(13, 13));
-        const int blau = Pixel_In_Farbe(bild.copy(rund), QColor(0, 0, 255));
-        QVERIFY2(blau >= 60 && blau <= 95, qPrintable(QString::number(blau)));
-        for (auto [dx, dy] : {std::pair{0, 0}, {2, 0}, {-2, 0}, {0, 2}, {0, -2}})
-            QCOMPARE(bild.pixelColor(mitte + QPoint(dx, dy)), QColor(0, 0, 255));
-        for (auto [dx, dy] : {std::pair{4, 4}, {-4, 4}, {4, -4}, {-4, -4}})
-            QCOMPARE(bild.pixelColor(mitte + QPoint(dx, dy)), QColor(0, 0, 64));
     }
 
 private:

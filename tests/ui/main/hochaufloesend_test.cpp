@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "bildpunkte.h"
 #include "frm_zarello.h"
 #include "simulierte_uhr.h"
 #include "wuerfel.h"
@@ -28,21 +29,9 @@ private slots:
         const QImage bild = fenster.centralWidget()->grab().toImage();
         QCOMPARE(bild.size(), QSize(1264, 982));
         // The single pip of die 1 at (40 + 375, 6500 + 375) twips.
-        const QPoint mitte(qRound(415 / 15.0 * 2), qRound(6875 / 15.0 * 2));
-        const QColor blau(0, 0, 255), hinten(0, 0, 64);
-        int flaeche = 0;
-        for (int dy = -7; dy <= 7; ++dy) {
-            for (int dx = -7; dx <= 7; ++dx) {
-                const bool gefuellt = bild.pixelColor(mitte + QPoint(dx, dy)) == blau;
-                flaeche += gefuellt;
-                // Round: everything well inside the radius is filled, the corners are not.
-                if (dx * dx + dy * dy <= 9)
-                    QVERIFY2(gefuellt, qPrintable(QStringLiteral("%1,%2").arg(dx).arg(dy)));
-                if (dx * dx + dy * dy >= 50)
-                    QCOMPARE(bild.pixelColor(mitte + QPoint(dx, dy)), hinten);
-            }
-        }
-        QVERIFY2(flaeche >= 60 && flaeche <= 95, qPrintable(QString::number(flaeche)));
+        const QString fehler =
+            test::Augenscheibe_Fehler(bild, 40 + 375, 6500 + 375, QColor(0, 0, 255));
+        QVERIFY2(fehler.isEmpty(), qPrintable(fehler));
     }
 };
 

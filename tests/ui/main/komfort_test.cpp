@@ -12,10 +12,11 @@
 #include "feld_tipp.h"
 #include "frm_zarello.h"
 #include "gezeigtes_fenster.h"
+#include "griffe.h"
 
 using namespace zarello;
 
-class Komfort_Test : public QObject {
+class Komfort_Test : public QObject, test::Griffe {
     Q_OBJECT
 private slots:
     void init() {
@@ -128,12 +129,7 @@ private:
             if (w->windowType() == Qt::ToolTip && w->isVisible()) return w;
         return nullptr;
     }
-    QString Meldung() { return fenster->findChild<QLabel*>("lbl_oben")->text(); }
-    QWidget* Knopf(Feldindex k) {
-        return fenster->findChild<QWidget*>(QStringLiteral("cmd_Feld_%1").arg(k));
-    }
     std::unique_ptr<test::Testspiel> spiel;
-    frm_Zarello* fenster = nullptr;
 };
 
 QTEST_MAIN(Komfort_Test)

@@ -20,6 +20,9 @@
 #include "frm_werbung.h"
 #include "frm_zarello.h"
 #include "gezeigtes_fenster.h"
+#include "griffe.h"
+#include "info_arten.h"
+#include "meldungen.h"
 #include "twips.h"
 #include "wuerfel.h"
 
@@ -27,14 +30,12 @@ using namespace zarello;
 
 namespace {
 
-const QStringList Spieltexte = {
-    QString(),
-    QStringLiteral("Machen Sie Ihr Spiel!"),
-    QStringLiteral("Einsatz zu hoch"),
-    QStringLiteral("Zarello"),
-    QStringLiteral("Sie haben die Bank gesprengt!!!"),
-    QStringLiteral("Sie haben alles verspielt!"),
-};
+// What the message line may show: nothing, the game's name, or a message of the game.
+const QStringList Spieltexte = [] {
+    QStringList texte{QString(), QStringLiteral("Zarello")};
+    for (const char* meldung : Meldungen) texte << QString::fromUtf8(meldung);
+    return texte;
+}();
 
 // What a field pays on these dice, worked out without the game's own evaluation.
 double Auszahlung(Feldindex k, int satz, const std::array<int, 3>& d) {
@@ -49,7 +50,7 @@ double Auszahlung(Feldindex k, int satz, const std::array<int, 3>& d) {
 
 }  // namespace
 
-class Sturm_Test : public QObject {
+class Sturm_Test : public QObject, test::Griffe {
     Q_OBJECT
 private slots:
     void initTestCase() {
@@ -100,57 +101,10 @@ private slots:
         spiel.reset();
     }
 
-    void closing_the_main_window_closes_the_information_windows() {
-        eigenes = test::Gezeigtes_Fenster();
-        fenster = eigenes.get();
-        QVERIFY(fenster);
-        for (const char* name : {"mnu_Regeln", "mnu_HubrikWuerfel", "mnu_Erwart", "mnu_Werbung"})
-            Menue(name);
-        for (int i = 0; i < 4; ++i) QVERIFY(Info(i) && Info(i)->isVisible());
-        fenster->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        for (int i = 0; i < 4; ++i) QVERIFY(!Info(i) || !Info(i)->isVisible());
-        for (QWidget* w : QApplication::topLevelWidgets())
-            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
-        eigenes.reset();
-    }
-
-    void background_click_hides_the_information_windows() {
-        eigenes = test::Gezeigtes_Fenster();
-        fenster = eigenes.get();
-        QVERIFY(fenster);
-        const auto alle_zeigen = [this] {
-            for (const char* name :
-                 {"mnu_Regeln", "mnu_HubrikWuerfel", "mnu_Erwart", "mnu_Werbung"})
-                Menue(name);
-        };
-        alle_zeigen();
-        // A click on a label is the label's own, not one on the background.
-        QTest::mouseClick(fenster->findChild<QWidget*>("lbl_Spalte_4"), Qt::LeftButton);
-        for (int i = 0; i < 4; ++i) QVERIFY(Info(i)->isVisible());
-        // The black square behind the board is background.
-        QWidget* schwarz = fenster->findChild<QWidget*>("Shape1");
-        QTest::mouseClick(fenster->centralWidget(), Qt::LeftButton, {},
-                          schwarz->geometry().topLeft() + QPoint(3, 3));
-        for (int i = 0; i < 4; ++i) QVERIFY(Info(i) && !Info(i)->isVisible());
-        // They keep their state, and showing one again brings back that same window.
-        QWidget* regeln = Info(0);
-        Menue("mnu_Regeln");
-        QCOMPARE(Info(0), regeln);
-        QVERIFY(regeln->isVisible());
-        eigenes.reset();
-    }
-
 private:
     int Zahl(int n) { return std::uniform_int_distribution<int>(0, n - 1)(zufall); }
     bool Chance(double p) { return std::bernoulli_distribution(p)(zufall); }
 
-    Farb_Knopf* Knopf(Feldindex k) {
-        return fenster->findChild<Farb_Knopf*>(QStringLiteral("cmd_Feld_%1").arg(k));
-    }
-    QString Text(const QString& name) { return fenster->findChild<QLineEdit*>(name)->text(); }
-    QString Meldung() { return fenster->findChild<QLabel*>("lbl_oben")->text(); }
-    void Klick(QWidget* w, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseClick(w, b); }
     void Menue(const char* name) { fenster->findChild<QAction*>(name)->trigger(); }
 
     // A field that is empty, full, or any.
@@ -185,14 +139,7 @@ private:
         if (zeile) QCOMPARE(zeile->text(), vorher);
     }
 
-    QWidget* Info(int i) {
-        switch (i) {
-        case 0: return fenster->Infos().Regeln();
-        case 1: return fenster->Infos().Hbw();
-        case 2: return fenster->Infos().Erwart();
-        default: return fenster->Infos().Werbung();
-        }
-    }
+    QWidget* Info(int i) { return test::Info_Arten[i].fenster(fenster->Infos()); }
 
     // One random action; inside a roll, "Würfeln" and field clicks must change nothing.
     void Aktion(bool im_wurf) {
@@ -324,8 +271,6 @@ private:
     }
 
     std::unique_ptr<test::Testspiel> spiel;  // the storm's game
-    std::unique_ptr<frm_Zarello> eigenes;    // a window as the program makes it
-    frm_Zarello* fenster = nullptr;
     std::mt19937_64 zufall;
     unsigned long long saat = 0;
     int aktion = 0;

@@ -24,6 +24,23 @@ private slots:
         QVERIFY(behandelt);
     }
 
+    // A wait lasts its time on a real clock: not less, and not much more even on a loaded
+    // machine. Measured from a t0 now and from a t0 half a second ago, both waits end one
+    // second from now.
+    void a_wait_lasts_its_time() {
+        Echte_Uhr uhr;
+        for (double vorher : {0.0, 0.5}) {
+            QElapsedTimer gemessen;
+            gemessen.start();
+            const double t0 = uhr.Jetzt() - vorher;
+            uhr.Warten(t0, vorher + 1.0, [] { return false; });
+            const qint64 ms = gemessen.elapsed();
+            QVERIFY2(ms >= 1000 && ms < 1600,
+                     qPrintable(QStringLiteral("%1 ms after a t0 %2 s ago").arg(ms).arg(vorher)));
+            QVERIFY(uhr.Jetzt() - t0 >= vorher + 1.0);
+        }
+    }
+
     // A new game or the end of the program stops a long wait at once: a wait of 10 s that
     // is told to stop after 20 ms returns well before its time.
     void a_wait_told_to_stop_ends_at_once() {

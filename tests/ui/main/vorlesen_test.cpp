@@ -1,8 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zarello Team
 // SPDX-License-Identifier: MIT
-// The main window for a player with a screen reader or without a mouse: what is announced
-// and when, labels named with their content, the chart as text, the odds in a field's
-// description, taking chips back with keys, and the menu's shortcuts.
+// The main window for a player with a screen reader: what is announced and when, labels
+// named with their content, the chart as text, and the odds in a field's description.
 #include <QAccessible>
 #include <QAction>
 #include <QLabel>
@@ -17,11 +16,12 @@
 #include "frm_regeln.h"
 #include "frm_zarello.h"
 #include "gezeigtes_fenster.h"
+#include "griffe.h"
 
 using namespace zarello;
 using test::Wuerfel_Mit;
 
-class Vorlesen_Test : public QObject {
+class Vorlesen_Test : public QObject, test::Griffe {
     Q_OBJECT
 private slots:
     void init() {
@@ -93,7 +93,7 @@ private slots:
                  QStringLiteral("Häufigkeit der Zahlen: 1 kam 0-mal, 2 kam 0-mal, 3 kam 1-mal, "
                                 "4 kam 0-mal, 5 kam 2-mal, 6 kam 0-mal, 7 kam 0-mal, "
                                 "8 kam 0-mal, 9 kam 0-mal"));
-        Menue("mnu_neu")->trigger();
+        fenster->findChild<QAction*>("mnu_neu")->trigger();
         QVERIFY(Name("Diagramm_Text").contains(QStringLiteral("5 kam 0-mal")));
     }
 
@@ -104,68 +104,10 @@ private slots:
         QVERIFY(Knopf(k)->accessibleDescription().startsWith(Feld_Tipp(k, 20, Jeton_Wert) + '\n'));
     }
 
-    // The keys take a chip back with the right button's rules: the focus moves to
-    // "Würfeln" only when the field became empty.
-    void take_back_keys_follow_the_right_buttons_rules() {
-        fenster->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fenster));
-        struct Fall {
-            int chips;
-            Qt::Key taste;
-            QString text;
-            bool fokus_auf_wuerfeln;
-        };
-        for (const Fall& f :
-             {Fall{1, Qt::Key_Backspace, QString(), true}, Fall{3, Qt::Key_Delete, "20", false},
-              Fall{2, Qt::Key_Minus, "10", false}, Fall{0, Qt::Key_Backspace, QString(), false}}) {
-            for (int i = 0; i < f.chips; ++i) Links(30);
-            Knopf(30)->setFocus();
-            QTest::keyClick(Knopf(30), f.taste);
-            QCOMPARE(Knopf(30)->text(), f.text);
-            QCOMPARE(Knopf(30)->hasFocus(), !f.fokus_auf_wuerfeln);
-            QCOMPARE(fenster->Stand().Einsatz, 10.0 * std::max(f.chips - 1, 0));
-            Klick("cmd_Loesch");
-        }
-    }
-
-    // The focus mark shows on the text boxes too, also on the grey money boxes.
-    void text_boxes_show_the_focus() {
-        fenster->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fenster));
-        for (const char* name : {"txt_Einsatz", "txt_Wurf_1_1", "txt_Spiel_Nr"}) {
-            auto* box = fenster->findChild<QLineEdit*>(name);
-            Knopf(0)->setFocus();
-            const QImage ohne = box->grab().toImage();
-            box->setFocus();
-            const QImage mit = box->grab().toImage();
-            const int mitte = mit.width() / 2;
-            QCOMPARE(mit.pixelColor(mitte, 0), QColor(Qt::black));
-            QCOMPARE(mit.pixelColor(mitte, 1), QColor(Qt::white));
-            QCOMPARE(mit.pixelColor(0, mit.height() / 2), QColor(Qt::black));
-            QVERIFY2(ohne.pixelColor(mitte, 0) != QColor(Qt::black), name);
-        }
-    }
-
-    void the_menu_has_the_usual_shortcuts() {
-        QCOMPARE(Menue("mnu_neu")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
-        QCOMPARE(Menue("mnu_exit")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
-        QCOMPARE(Menue("mnu_Regeln")->shortcut(), QKeySequence(Qt::Key_F1));
-        fenster->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fenster));
-
+    void a_new_game_from_the_menu_is_announced() {
         Links(Feld(2, 2));
-        QTest::keyClick(fenster, Qt::Key_N, Qt::ControlModifier);
-        QCOMPARE(fenster->Stand().Einsatz, 0.0);
+        fenster->findChild<QAction*>("mnu_neu")->trigger();
         QCOMPARE(Gesagt(), (QStringList{"Neues Spiel. Kredit 50000."}));
-
-        QTest::keyClick(fenster, Qt::Key_F1);
-        QVERIFY(fenster->Infos().Regeln() && fenster->Infos().Regeln()->isVisible());
-        fenster->Infos().Alle_Verbergen();
-        fenster->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fenster));
-
-        QTest::keyClick(fenster, Qt::Key_Q, Qt::ControlModifier);
-        QVERIFY(!fenster->isVisible());
     }
 
 private:
@@ -175,15 +117,7 @@ private:
         gesagt->clear();
         return texte;
     }
-    Feld_Knopf* Knopf(Feldindex k) {
-        return fenster->findChild<Feld_Knopf*>(QStringLiteral("cmd_Feld_%1").arg(k));
-    }
-    void Links(Feldindex k) { QTest::mouseClick(Knopf(k), Qt::LeftButton); }
-    void Klick(const char* name) {
-        QTest::mouseClick(fenster->findChild<QPushButton*>(name), Qt::LeftButton);
-    }
     void Wuerfeln() { Klick("cmd_Wuerfeln"); }
-    QAction* Menue(const char* name) { return fenster->findChild<QAction*>(name); }
     QString Name(const char* name) {
         return QAccessible::queryAccessibleInterface(fenster->findChild<QWidget*>(name))
             ->text(QAccessible::Name);
@@ -199,7 +133,6 @@ private:
     }
 
     std::unique_ptr<test::Testspiel> spiel;
-    frm_Zarello* fenster = nullptr;
     Ansage* ansage = nullptr;
     std::unique_ptr<QSignalSpy> gesagt;
 };

@@ -12,6 +12,7 @@
 #include "farben.h"
 #include "frm_zarello.h"
 #include "gezeigtes_fenster.h"
+#include "griffe.h"
 #include "twips.h"
 #include "wuerfel.h"
 #include "zeichnungen.h"
@@ -20,7 +21,7 @@ using namespace zarello;
 
 using test::Wuerfel_Mit;
 
-class Wurf_Test : public QObject {
+class Wurf_Test : public QObject, test::Griffe {
     Q_OBJECT
 private slots:
     void init() { Neues_Testspiel(false); }
@@ -50,6 +51,9 @@ private slots:
         for (std::size_t i = 0; i < spiel->uhr.grenzen.size(); ++i)
             QVERIFY2(qFuzzyCompare(spiel->uhr.grenzen[i], i % 2 == 0 ? 0.1 : 0.2),
                      qPrintable(QStringLiteral("wait %1: %2").arg(i).arg(spiel->uhr.grenzen[i])));
+        // Both phases of a flash are measured from its start: seven flashes take 1.4 s.
+        QVERIFY2(qAbs(spiel->uhr.Jetzt() - 1.4) < 1e-6,
+                 qPrintable(QString::number(spiel->uhr.Jetzt())));
 
         for (Feldindex k = 0; k < 81; ++k)
             QCOMPARE(Knopf(k)->Hintergrund(), Qt_Farbe(Feld_Farbe(k)));
@@ -94,22 +98,42 @@ private slots:
         QCOMPARE(pixel(40 + 375, 6500 + 375), QColor(0, 0, 255));  // the single pip of the 1
     }
 
-    void right_click_focus_rules() {
+    // A chip comes back with the right button, Backspace, Delete or Minus: the field shows
+    // one chip less, and the focus moves to "Würfeln" only when the field became empty;
+    // otherwise it stays where it was (the right button's press does not take it).
+    void taking_a_chip_back_by_button_or_key() {
+        fenster->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenster));
+        const std::pair<const char*, Qt::Key> wege[] = {
+            {"right button", Qt::Key_unknown},
+            {"Backspace", Qt::Key_Backspace},
+            {"Delete", Qt::Key_Delete},
+            {"Minus", Qt::Key_Minus},
+        };
         struct Fall {
             int chips;
             QString text;
             bool fokus_auf_wuerfeln;
         };
-        for (const Fall& f :
-             {Fall{1, QString(), true}, Fall{3, "20", false}, Fall{0, QString(), false}}) {
-            for (int i = 0; i < f.chips; ++i) Links(30);
-            // The focus is elsewhere: the press itself must not take it.
-            Knopf(12)->setFocus();
-            QTest::mousePress(Knopf(30), Qt::RightButton);
-            QCOMPARE(Knopf(30)->text(), f.text);
-            QCOMPARE(QApplication::focusWidget(),
-                     f.fokus_auf_wuerfeln ? Wuerfeln_Knopf() : static_cast<QWidget*>(Knopf(12)));
-            Klick("cmd_Loesch");
+        const Fall faelle[] = {
+            {1, QString(), true}, {3, "20", false}, {2, "10", false}, {0, QString(), false}};
+        for (const auto& [weg, taste] : wege) {
+            for (const Fall& f : faelle) {
+                for (int i = 0; i < f.chips; ++i) Links(30);
+                QWidget* vorher = taste == Qt::Key_unknown ? Knopf(12) : Knopf(30);
+                vorher->setFocus();
+                if (taste == Qt::Key_unknown)
+                    QTest::mousePress(Knopf(30), Qt::RightButton);
+                else
+                    QTest::keyClick(Knopf(30), taste);
+                const QByteArray fall = QByteArray(weg) + ", " + QByteArray::number(f.chips);
+                QVERIFY2(Knopf(30)->text() == f.text, fall);
+                QVERIFY2(QApplication::focusWidget() ==
+                             (f.fokus_auf_wuerfeln ? Wuerfeln_Knopf() : vorher),
+                         fall);
+                QVERIFY2(fenster->Stand().Einsatz == 10.0 * std::max(f.chips - 1, 0), fall);
+                Klick("cmd_Loesch");
+            }
         }
         // A left click places a chip and moves the focus to "Würfeln"; so does "Löschen".
         Knopf(12)->setFocus();
@@ -300,18 +324,8 @@ private:
         QString blinkend;  // "k:rrggbb" of a field showing a flash colour
     };
 
-    Farb_Knopf* Knopf(Feldindex k) {
-        return fenster->findChild<Farb_Knopf*>(QStringLiteral("cmd_Feld_%1").arg(k));
-    }
     QPushButton* Wuerfeln_Knopf() { return fenster->findChild<QPushButton*>("cmd_Wuerfeln"); }
-    void Links(Feldindex k) { QTest::mouseClick(Knopf(k), Qt::LeftButton); }
-    void Klick(const char* name) {
-        QTest::mouseClick(fenster->findChild<QPushButton*>(name), Qt::LeftButton);
-    }
     void Wuerfeln() { Klick("cmd_Wuerfeln"); }
-    QString Text(const char* name) { return fenster->findChild<QLineEdit*>(name)->text(); }
-    QString Label(const char* name) { return fenster->findChild<QLabel*>(name)->text(); }
-    QString Meldung() { return Label("lbl_oben"); }
     QString Blinkende_Felder() {
         QStringList felder;
         for (Feldindex k = 0; k < 81; ++k) {
@@ -336,7 +350,6 @@ private:
     }
 
     std::unique_ptr<test::Testspiel> spiel;
-    frm_Zarello* fenster = nullptr;
     QList<Warten> waits;
     std::function<void(int)> beim_warten;
 };

@@ -13,9 +13,9 @@
 #include "fenster.h"
 #include "fenster_anzeige.h"
 #include "frm_hbw.h"
+#include "meldungen.h"
 #include "spiel.h"
 #include "sprache.h"
-#include "wurf_ablauf.h"
 
 using namespace zarello;
 
@@ -82,8 +82,7 @@ void Passform_Test::Beschriftungen_Passen() {
     QVERIFY(gemessen > 20);
     auto* meldung = fenster.haupt->findChild<QLabel*>(QStringLiteral("lbl_oben"));
     QVERIFY(meldung);
-    for (const char* text :
-         {Text_Einsatz_zu_hoch, Text_Bank_gesprengt, Text_Alles_verspielt, Text_Aufforderung}) {
+    for (const char* text : Meldungen) {
         meldung->setText(Meldung_Uebersetzt(text));
         passt(*meldung);
         if (QTest::currentTestFailed()) return;

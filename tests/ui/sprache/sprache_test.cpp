@@ -2,21 +2,28 @@
 // SPDX-License-Identifier: MIT
 // The language: chosen from the environment as gettext chooses, German exactly as written
 // in the code, English complete, and Qt's own texts in the program's language.
+#include <QFile>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "ansage.h"
+#include "brett.h"
 #include "feld_tipp.h"
 #include "fenster.h"
 #include "fenster_anzeige.h"
 #include "frm_hbw.h"
 #include "frm_regeln.h"
+#include "gezeigtes_fenster.h"
+#include "meldungen.h"
 #include "spiel.h"
 #include "sprache.h"
 #include "texte.h"
-#include "wurf_ablauf.h"
 
 using namespace zarello;
 using Texttabelle = QMap<QString, QString>;
@@ -30,6 +37,8 @@ private slots:
     void Umgebung();
     void Kuerzel();
     void Texte_In_Der_Sprache_Der_Umgebung();
+    void Texte_Wort_Fuer_Wort();
+    void Ansage_Wort_Fuer_Wort();
     void Qt_Eigene_Texte();
     void Wuerfelfenster_Beginnt_In_Der_Programmsprache();
 
@@ -39,8 +48,7 @@ private:
         Texttabelle alle;
         const test::Alle_Fenster fenster;
         for (QWidget* f : fenster) alle.insert(test::Texte(*f));
-        for (const char* meldung :
-             {Text_Einsatz_zu_hoch, Text_Bank_gesprengt, Text_Alles_verspielt, Text_Aufforderung}) {
+        for (const char* meldung : Meldungen) {
             alle.insert(QStringLiteral("Meldung ") + QString::fromUtf8(meldung),
                         Meldung_Uebersetzt(meldung));
         }
@@ -205,6 +213,82 @@ void Sprache_Test::Texte_In_Der_Sprache_Der_Umgebung() {
     for (int i = 0; i < regeln.size(); ++i) {
         if (!Sprachfrei(regeln_de[i])) QVERIFY2(regeln[i] != regeln_de[i], qPrintable(regeln[i]));
     }
+}
+
+namespace {
+
+// One text per line: "where<TAB>text", with a backslash, tab, carriage return and line feed
+// inside a text written \\, \t, \r and \n.
+QString Zeile(const QString& ort, QString text) {
+    text.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('\t'), QStringLiteral("\\t"))
+        .replace(QLatin1Char('\r'), QStringLiteral("\\r"))
+        .replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    return ort + QLatin1Char('\t') + text;
+}
+
+}  // namespace
+
+// Every text of every window, the rules, the dice description, the messages and the odds of
+// the fields with their numbers filled in, word for word as the players of the language read
+// them (texte_de.txt, texte_en.txt beside this test). After a deliberate change of texts,
+// ZARELLO_TEXTE_SCHREIBEN=1 writes the file of the language anew, for review.
+void Sprache_Test::Texte_Wort_Fuer_Wort() {
+    Sprache_Einstellen(Erwartet());
+    Texttabelle texte = Alle_Texte();
+    texte.insert(QStringLiteral("Regeln_Text"), Regeln_Text());
+    texte.insert(QStringLiteral("Hbw_Text 1"), Hbw_Text(1));
+    texte.insert(QStringLiteral("Hbw_Text 2"), Hbw_Text(2));
+    QStringList ist;
+    for (auto it = texte.cbegin(); it != texte.cend(); ++it) ist << Zeile(it.key(), it.value());
+
+    QFile datei(QStringLiteral(ZARELLO_TEXTE_ORDNER "/texte_%1.txt")
+                    .arg(Erwartet() == Sprache::Englisch ? "en" : "de"));
+    if (qEnvironmentVariableIsSet("ZARELLO_TEXTE_SCHREIBEN")) {
+        QVERIFY(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        datei.write((ist.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
+        QSKIP("texts written");
+    }
+    QVERIFY2(datei.open(QIODevice::ReadOnly), qPrintable(datei.fileName()));
+    const QStringList soll =
+        QString::fromUtf8(datei.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList fehler;
+    for (const QString& z : soll)
+        if (!ist.contains(z)) fehler << QStringLiteral("expected: ") + z;
+    for (const QString& z : ist)
+        if (!soll.contains(z)) fehler << QStringLiteral("shown:    ") + z;
+    QVERIFY2(fehler.isEmpty(), qPrintable(fehler.join(QLatin1Char('\n'))));
+}
+
+// What a screen reader says after a roll and at a new game, with its figures filled in, word
+// for word in the language of the program.
+void Sprache_Test::Ansage_Wort_Fuer_Wort() {
+    Sprache_Einstellen(Erwartet());
+    // The games played here keep their records apart from the texts compared above.
+    const QTemporaryDir eigene_rekorde;
+    const QByteArray vorher = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", eigene_rekorde.path().toLocal8Bit());
+    const auto zurueck = qScopeGuard([&vorher] { qputenv("XDG_CONFIG_HOME", vorher); });
+    test::Testspiel spiel;
+    QVERIFY(spiel.fenster);
+    auto* ansage = spiel.fenster->findChild<Ansage*>();
+    QVERIFY(ansage);
+    for (Feldindex k : {Feld(5, 5), Feld(5, 3), Feld(1, 1)}) {
+        QTest::mouseClick(
+            spiel.fenster->findChild<QPushButton*>(QStringLiteral("cmd_Feld_%1").arg(k)),
+            Qt::LeftButton);
+    }
+    spiel.wuerfel = test::Wuerfel_Mit(5, 5, 3);
+    QTest::mouseClick(spiel.fenster->findChild<QPushButton*>("cmd_Wuerfeln"), Qt::LeftButton);
+    const bool englisch = Erwartet() == Sprache::Englisch;
+    QCOMPARE(ansage->Text(),
+             englisch ? QStringLiteral("Dice 5, 5 and 3. Winning fields: Column 5, row 3: 30; "
+                                       "Column 5, row 5: 300. Win 330, credit 50300.")
+                      : QStringLiteral("Würfel 5, 5 und 3. Gewinnfelder: Spalte 5, Reihe 3: 30; "
+                                       "Spalte 5, Reihe 5: 300. Gewinn 330, Kredit 50300."));
+    spiel.fenster->findChild<QAction*>("mnu_neu")->trigger();
+    QCOMPARE(ansage->Text(), englisch ? QStringLiteral("New game. Credit 50000.")
+                                      : QStringLiteral("Neues Spiel. Kredit 50000."));
 }
 
 // The context menu of a text box reads German in the German program, English in the English.
