@@ -54,7 +54,8 @@ frm_Zarello::frm_Zarello(Spielumgebung umgebung, QWidget* parent)
       st_(Steuerelemente_Anlegen(*hintergrund_)),
       anzeige_(st_, zeichnung_),
       wurf_(s_, anzeige_, st_, zeichnung_, umgebung.uhr ? *umgebung.uhr : *eigene_uhr_,
-            std::move(umgebung.wuerfel)),
+            // A caller that empties the dice source gets the program's, not a roll that fails.
+            umgebung.wuerfel ? std::move(umgebung.wuerfel) : Programm_Wuerfel()),
       vorlesen_(st_) {
     setObjectName(QStringLiteral("frm_Zarello"));
     setWindowTitle(QStringLiteral("Zarello"));

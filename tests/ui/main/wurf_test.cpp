@@ -75,6 +75,18 @@ private slots:
         QVERIFY(!fenster->Wurf_Laeuft());
     }
 
+    // A window given an empty dice source rolls the program's dice.
+    void a_window_without_dice_rolls_the_programs() {
+        test::Simulierte_Uhr uhr;
+        frm_Zarello ohne(Spielumgebung{nullptr, &uhr, {}});
+        Programm_Generator().Saeen(7);
+        QTest::mouseClick(ohne.findChild<QPushButton*>("cmd_Wuerfeln"), Qt::LeftButton);
+        Zufallsgenerator gleich(7);
+        Spielstand erwartet;
+        Wuerfel_Werfen(erwartet, std::ref(gleich));
+        QCOMPARE(ohne.Stand().Wurf, erwartet.Wurf);
+    }
+
     void roll_draws_the_dice_and_the_chart() {
         spiel->wuerfel = (Wuerfel_Mit(9, 9, 8));
         Wuerfeln();
