@@ -87,13 +87,22 @@ class Vorleser_Tempo(unittest.TestCase):
         self.v.warten_bis(lambda: self.text("Spielnummer") != nummer, 10, "roll not counted")
         return ansage, self.wuerfel(), ab
 
-    # ----- the scenarios -----
+    # ----- the scenarios, one after the other in one session (libatspi serves one per
+    # process) -----
 
-    def test_chips_a_refusal_clearing_and_a_roll_heard_and_counted(self):
+    def test_a_game_with_keyboard_and_screen_reader(self):
+        self.fenster_nehmen_den_fokus_und_escape_gibt_ihn_zurueck()
+        self.jetons_ablehnung_loeschen_und_wurf_gehoert_und_gezaehlt()
+        self.volles_brett_kurze_ansage_und_gewinnfelder_auf_wunsch()
+        self.taste("ctrl+q")
+        self.assertEqual(self.spiel.wait(10), 0)
+
+    def jetons_ablehnung_loeschen_und_wurf_gehoert_und_gezaehlt(self):
         v = self.v
-        # Three chips on column 5, row 5 and a roll: 8 arrow moves reach the field, then
-        # Space, back, Space, back, Space, Enter: 6 presses.
-        self.gehen("Right", "Right", "Right", "Right", "Up", "Up", "Up", "Up")
+        # Three chips on column 5, row 5 and a roll: arrow moves reach the field from column
+        # 2, row 2, then Space, back, Space, back, Space, Enter: 6 presses.
+        self.gedrueckt = 0
+        self.gehen("Right", "Right", "Right", "Up", "Up", "Up")
         self.fokus_ist("Spalte 5, Reihe 5: 0")
         for n in (1, 2, 3):
             ab = len(v.ereignisse)
@@ -105,6 +114,8 @@ class Vorleser_Tempo(unittest.TestCase):
                 self.fokus_ist(f"Spalte 5, Reihe 5: {10 * n}")
         ansage, wurf, ab = self.wurf("KP_Enter")
         self.assertEqual(self.gedrueckt, 6)
+        print(f"three chips on one field and a roll: {self.gedrueckt} presses; {ansage!r}",
+              file=sys.stderr)
         gewinn = 30 * treffer(5, 5, wurf)
         self.assertEqual(ansage, f"Würfel {wurf[0]}, {wurf[1]} und {wurf[2]}. "
                                  f"{anzahl_text(1 if gewinn else 0)} "
@@ -155,11 +166,21 @@ class Vorleser_Tempo(unittest.TestCase):
                 self.gehen(weiter)
         self.wurf()
         self.assertLessEqual(self.gedrueckt, 2 * 4 + 1)
+        print(f"four chips on neighbouring fields and a roll: {self.gedrueckt} presses",
+              file=sys.stderr)
         for c, r in ((5, 5), (6, 5), (6, 6), (5, 6)):
             v.eines(self.haupt, "push button", f"Spalte {c}, Reihe {r}: 10")
 
-    def test_with_all_81_fields_staked_the_roll_is_short_and_its_fields_on_request(self):
+    def volles_brett_kurze_ansage_und_gewinnfelder_auf_wunsch(self):
         v = self.v
+        ab = len(v.ereignisse)
+        self.taste("ctrl+n")
+        v.warten_bis(lambda: v.ansagen(ab) == ["Neues Spiel. Kredit 50000."], 10,
+                     f"new game not announced: {v.ansagen(ab)}")
+        # From "Würfeln" back to the last field, column 5, row 6, and on to column 1, row 1.
+        self.taste("Left")
+        self.gehen(*["Left"] * 4, *["Down"] * 5)
+        self.fokus_ist("Spalte 1, Reihe 1: 0")
         # 90 on every field, column by column, with the keyboard: Space and back nine times
         # on each field, then on to the next.
         tasten = []
@@ -186,6 +207,7 @@ class Vorleser_Tempo(unittest.TestCase):
                                  f"{anzahl_text(len(gewonnen))} "
                                  f"Gewinn {gewinn:g}, Kredit {50000 - 7290 + gewinn:g}.")
         self.assertLessEqual(len(ansage), HOECHSTLAENGE)
+        print(f"all 81 fields staked: {len(ansage)} characters: {ansage!r}", file=sys.stderr)
 
         # The winning fields on request, and in the win display's description.
         liste = "Gewinnfelder: " + "; ".join(f"Spalte {c}, Reihe {r}: {g:g}"
@@ -195,7 +217,7 @@ class Vorleser_Tempo(unittest.TestCase):
         self.assertEqual(self.eine_ansage(ab), liste)
         self.assertTrue(v.eines(self.haupt, "text", "Gewinn").get_description().endswith(liste))
 
-    def test_information_windows_take_the_focus_and_escape_gives_it_back(self):
+    def fenster_nehmen_den_fokus_und_escape_gibt_ihn_zurueck(self):
         v = self.v
         self.gehen("Right", "Up")
         herkunft = "Spalte 2, Reihe 2: 0"
