@@ -158,8 +158,10 @@ void frm_Zarello::Feld_Klick(Feldindex k) {
     letztes_feld_ = k;
     const auto vorher = s_.Satz[k];
     Jeton_Setzen(s_, anzeige_, k);
-    vorlesen_.Jeton_Gesetzt(k, s_.Satz[k] != vorher);
+    // The focus first: a screen reader says the button it lands on, then the announcement,
+    // which a focus change would otherwise cut short.
     st_.cmd_Wuerfeln->setFocus();
+    vorlesen_.Jeton_Gesetzt(k, s_.Satz[k] != vorher);
 }
 
 void frm_Zarello::Feld_Rechts(Feldindex k) {
@@ -167,16 +169,16 @@ void frm_Zarello::Feld_Rechts(Feldindex k) {
     letztes_feld_ = k;
     const auto vorher = s_.Satz[k];
     const bool leer = Jeton_Entfernen(s_, anzeige_, k);
+    if (leer) st_.cmd_Wuerfeln->setFocus();
     // An empty field takes nothing back and says nothing: nothing changed.
     if (s_.Satz[k] != vorher) vorlesen_.Jeton_Zurueck(k);
-    if (leer) st_.cmd_Wuerfeln->setFocus();
 }
 
 void frm_Zarello::Loesch_Klick() {
     if (wurf_.Laeuft()) return;
     Einsatz_Loeschen(s_, anzeige_);
-    vorlesen_.Geloescht();
     st_.cmd_Wuerfeln->setFocus();
+    vorlesen_.Geloescht();
 }
 
 void frm_Zarello::Neu_Klick() {
