@@ -173,6 +173,10 @@
         <source>Häufigkeit der Zahlen: %1</source>
         <translation>How often the numbers came up: %1</translation>
     </message>
+    <message>
+        <source>neuester Wurf</source>
+        <translation>newest roll</translation>
+    </message>
 </context>
 <context>
     <name>zarello::Meldung</name>
@@ -271,10 +275,6 @@
 <context>
     <name>zarello::Vorlesen</name>
     <message>
-        <source>Spalte %1, Reihe %2: %3</source>
-        <translation>Column %1, row %2: %3</translation>
-    </message>
-    <message>
         <source>Würfel %1, %2 und %3.</source>
         <translation>Dice %1, %2 and %3.</translation>
     </message>
@@ -293,6 +293,30 @@
     <message>
         <source>Neues Spiel. Kredit %1.</source>
         <translation>New game. Credit %1.</translation>
+    </message>
+    <message>
+        <source>%1. Einsatz %2.</source>
+        <translation>%1. Stake %2.</translation>
+    </message>
+    <message>
+        <source>höchstens %1 auf einem Feld</source>
+        <translation>at most %1 on a field</translation>
+    </message>
+    <message>
+        <source>Einsatz gelöscht</source>
+        <translation>Stakes cleared</translation>
+    </message>
+    <message>
+        <source>1 Gewinnfeld.</source>
+        <translation>1 winning field.</translation>
+    </message>
+    <message>
+        <source>%1 Gewinnfelder.</source>
+        <translation>%1 winning fields.</translation>
+    </message>
+    <message>
+        <source>Noch kein Wurf.</source>
+        <translation>No roll yet.</translation>
     </message>
 </context>
 <context>
@@ -582,6 +606,42 @@
     <message>
         <source>Spielregeln</source>
         <translation>Rules of the game</translation>
+    </message>
+    <message>
+        <source>Tasten:</source>
+        <translation>Keys:</translation>
+    </message>
+    <message>
+        <source>Pfeiltasten: von Feld zu Feld; auf „Würfeln“ und „Löschen“ zurück zum Feld des letzten Jetons.</source>
+        <translation>Arrow keys: from field to field; on “Roll” and “Clear” back to the field of the last chip.</translation>
+    </message>
+    <message>
+        <source>Leertaste oder Eingabetaste: einen Jeton setzen, würfeln, löschen.</source>
+        <translation>Space or Enter: place a chip, roll, clear.</translation>
+    </message>
+    <message>
+        <source>Rücktaste, Entfernen oder Minus: einen Jeton zurücknehmen.</source>
+        <translation>Backspace, Delete or minus: take a chip back.</translation>
+    </message>
+    <message>
+        <source>Strg+F1: die möglichen Gewinne des Feldes. Strg+G: die Gewinnfelder des letzten Wurfs.</source>
+        <translation>Ctrl+F1: what the field may win. Ctrl+G: the winning fields of the last roll.</translation>
+    </message>
+    <message>
+        <source>Tab, Umschalt+Tab: zum nächsten, zum vorigen Bedienelement.</source>
+        <translation>Tab, Shift+Tab: to the next, to the previous control.</translation>
+    </message>
+    <message>
+        <source>F1 oder Alt+R: Regeln, Alt+H: Hubrik&apos;sche Würfel, Alt+E: Erwartungswerte, Alt+B: Bilanz, Alt+Z: Zarello.</source>
+        <translation>F1 or Alt+R: rules, Alt+H: Hubrik&apos;ian dice, Alt+E: expected values, Alt+B: balance, Alt+Z: Zarello.</translation>
+    </message>
+    <message>
+        <source>Escape schließt ein Infofenster. Strg+N: neues Spiel, Strg+Q: beenden.</source>
+        <translation>Escape closes an information window. Ctrl+N: new game, Ctrl+Q: quit.</translation>
+    </message>
+    <message>
+        <source>In diesem Text: Pfeiltasten, Bild auf, Bild ab, Pos1, Ende, Strg+Pos1, Strg+Ende.</source>
+        <translation>In this text: arrow keys, Page Up, Page Down, Home, End, Ctrl+Home, Ctrl+End.</translation>
     </message>
 </context>
 <context>

@@ -113,8 +113,9 @@ class Vorleser_Sicht(unittest.TestCase):
         gewinne = [(c, r, 10 * treffer(c, r, wurf)) for c, r in ((1, 1), (3, 1))]
         gewinn = sum(g for _, _, g in gewinne)
         erwartet = f"Würfel {wurf[0]}, {wurf[1]} und {wurf[2]}. "
-        felder_text = "; ".join(f"Spalte {c}, Reihe {r}: {g:g}" for c, r, g in gewinne if g)
-        erwartet += f"Gewinnfelder: {felder_text}." if felder_text else "Kein Gewinnfeld."
+        anzahl = sum(1 for _, _, g in gewinne if g)
+        erwartet += {0: "Kein Gewinnfeld.", 1: "1 Gewinnfeld."}.get(anzahl,
+                                                                    f"{anzahl} Gewinnfelder.")
         erwartet += f" Gewinn {gewinn:g}, Kredit {50000 - 20 + gewinn:g}."
         self.assertEqual(ansage, erwartet)
         self.assertEqual(self.text("Kredit"), f"{50000 - 20 + gewinn:g}")
@@ -124,10 +125,11 @@ class Vorleser_Sicht(unittest.TestCase):
         haeufig = self.label("Häufigkeit")
         for n in range(1, 10):
             self.assertIn(f"{n} kam {wurf.count(n)}-mal", haeufig)
-        # The message label's changes carry its content (the title flash), not a fixed name.
+        # The title flash is painted only: the message label's name does not change.
         namen = [n for art, _, rolle, n, _ in v.ereignisse[ab:]
-                 if art == "object:property-change:accessible-name" and rolle == "label"]
-        self.assertIn("Meldung: Zarello", namen)
+                 if art == "object:property-change:accessible-name" and rolle == "label"
+                 and n.startswith("Meldung")]
+        self.assertEqual(namen, [])
 
         # Every information window is a dialog named by its caption, its text readable, and
         # Escape closes it.

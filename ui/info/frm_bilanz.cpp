@@ -246,6 +246,7 @@ frm_Bilanz::frm_Bilanz(Bilanz_Buch& buch, QWidget* parent) : QWidget(parent), bu
     ertrag->addWidget(etikett(tr("gesetzt"), Qt::AlignRight), 1, 1);
     ertrag->addWidget(etikett(tr("tatsächlich"), Qt::AlignRight), 1, 2);
     ertrag->addWidget(etikett(tr("erwartet"), Qt::AlignRight), 1, 3);
+    const QString spalten[3] = {tr("gesetzt"), tr("tatsächlich"), tr("erwartet")};
     const char* const ertrag_namen[2][3] = {
         {"Diagonale_gesetzt", "Diagonale_tatsaechlich", "Diagonale_erwartet"},
         {"Uebrige_gesetzt", "Uebrige_tatsaechlich", "Uebrige_erwartet"}};
@@ -260,6 +261,7 @@ frm_Bilanz::frm_Bilanz(Bilanz_Buch& buch, QWidget* parent) : QWidget(parent), bu
             ertrag_[b][s] = s == 0 ? wert(ertrag_namen[b][s])
                                    : wert(ertrag_namen[b][s], QStringLiteral("+000,00"));
             ertrag->addWidget(ertrag_[b][s], 2 + b, 1 + s);
+            Etikett_Merken(*ertrag_[b][s], bereiche[b] + QStringLiteral(", ") + spalten[s]);
         }
     }
 
@@ -276,6 +278,7 @@ frm_Bilanz::frm_Bilanz(Bilanz_Buch& buch, QWidget* parent) : QWidget(parent), bu
         zaehlung->addWidget(etikett(zaehlung_texte[i]), 1 + i, 0);
         zaehlung_[i] = wert(zaehlung_namen[i]);
         zaehlung->addWidget(zaehlung_[i], 1 + i, 1);
+        Etikett_Merken(*zaehlung_[i], zaehlung_texte[i]);
     }
 
     // All-time records.
@@ -290,6 +293,7 @@ frm_Bilanz::frm_Bilanz(Bilanz_Buch& buch, QWidget* parent) : QWidget(parent), bu
         rekorde->addWidget(etikett(rekord_texte[i]), 1 + i, 0);
         rekorde_[i] = wert(rekord_namen[i]);
         rekorde->addWidget(rekorde_[i], 1 + i, 1);
+        Etikett_Merken(*rekorde_[i], rekord_texte[i]);
     }
 
     // How often each number came up against how often it was to be expected.
@@ -309,6 +313,10 @@ frm_Bilanz::frm_Bilanz(Bilanz_Buch& buch, QWidget* parent) : QWidget(parent), bu
         erwartet_[z] = wert("", QStringLiteral("0000,0"));
         erwartet_[z]->setObjectName(QStringLiteral("Erwartet_%1").arg(z));
         zahlen->addWidget(erwartet_[z], 3, z);
+        const QString zahl = tr("Zahl") + QLatin1Char(' ') + QString::number(z);
+        kopf->setAccessibleName(zahl);
+        Etikett_Merken(*gefallen_[z], zahl + QStringLiteral(", ") + tr("gefallen"));
+        Etikett_Merken(*erwartet_[z], zahl + QStringLiteral(", ") + tr("erwartet"));
     }
 
     hinweis_ = etikett(QString());
@@ -382,6 +390,26 @@ void frm_Bilanz::Aktualisieren() {
             .arg(b.Wuerfe())
             .arg(Zahl(b.Kredit_Verlauf().back()), Zahl(b.Erwartet_Verlauf().back())));
     diagramm_->update();
+    Werte_Benennen();
+}
+
+namespace {
+constexpr const char* Etikett_Eigenschaft = "zarello_etikett";
+}  // namespace
+
+// A value reaches a screen reader with its row's and column's labels: "Würfe: 152",
+// "Diagonale, tatsächlich: +0,30", "Zahl 5, gefallen: 17".
+void frm_Bilanz::Etikett_Merken(QLabel& wert, const QString& etikett) {
+    wert.setProperty(Etikett_Eigenschaft, etikett);
+}
+
+void frm_Bilanz::Werte_Benennen() {
+    for (QLabel* l : findChildren<QLabel*>()) {
+        const QString etikett = l->property(Etikett_Eigenschaft).toString();
+        if (etikett.isEmpty()) continue;
+        const QString name = etikett + QStringLiteral(": ") + l->text();
+        if (l->accessibleName() != name) l->setAccessibleName(name);
+    }
 }
 
 }  // namespace zarello

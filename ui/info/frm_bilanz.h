@@ -58,6 +58,9 @@ public slots:
     void Aktualisieren();
 
 private:
+    static void Etikett_Merken(QLabel& wert, const QString& etikett);
+    void Werte_Benennen();
+
     Bilanz_Buch& buch_;
     Bilanz_Diagramm* diagramm_;
     // Return per chip: diagonal and other fields; staked, actual, expected.

@@ -3,6 +3,8 @@
 #include "frm_erwart.h"
 
 #include <QCoreApplication>
+#include <QLabel>
+#include <QRegularExpression>
 #include <optional>
 
 #include "info_hilfen.h"
@@ -97,6 +99,34 @@ frm_Erwart::frm_Erwart(QWidget* parent) : QWidget(parent) {
         Beschriftung(*this, l.name, Rechteck(l.links, l.oben, l.breite, l.hoehe),
                      QCoreApplication::translate("zarello::frm_Erwart", l.text), l.hintergrund,
                      Schrift(8.25, l.fett));
+    }
+    Zeilen_Benennen(*this);
+}
+
+// The captions line their columns up with runs of blanks, which a screen reader reads as
+// nothing or as "blank, blank, …". For it each caption is named without the runs, and each
+// line of a table carries its headings: "Felder [1] und [5], Spieler verliert: Formel
+// 2/3 * 2/3; Wahrscheinlichkeit 96/216; Auszahlung -1; Erwartung -96/216". A sum under the
+// last column carries that column's heading.
+void frm_Erwart::Zeilen_Benennen(QWidget& fenster) {
+    static const QRegularExpression lauf(QStringLiteral("\\s{2,}"));
+    QStringList kopf;
+    for (const Erwart_Label& l : Erwart_Labels) {
+        auto* label = fenster.findChild<QLabel*>(QString::fromLatin1(l.name));
+        if (!label) continue;
+        const QStringList zellen = label->text().split(lauf, Qt::SkipEmptyParts);
+        QString name = label->text().simplified();
+        if (l.fett && zellen.size() > 2) {
+            kopf = zellen;  // the heading of a table
+        } else if (!l.fett && kopf.size() == zellen.size()) {
+            QStringList teile;
+            for (int i = 1; i < zellen.size(); ++i) teile << kopf[i] + QLatin1Char(' ') + zellen[i];
+            name = kopf[0] + QStringLiteral(", ") + zellen[0] + QStringLiteral(": ") +
+                   teile.join(QStringLiteral("; "));
+        } else if (l.fett && zellen.size() == 1 && !kopf.isEmpty()) {
+            name = kopf.back() + QStringLiteral(": ") + name;
+        }
+        label->setAccessibleName(name);
     }
 }
 

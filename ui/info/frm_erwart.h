@@ -11,6 +11,9 @@ class frm_Erwart : public QWidget {
     Q_OBJECT
 public:
     explicit frm_Erwart(QWidget* parent = nullptr);
+
+private:
+    static void Zeilen_Benennen(QWidget& fenster);
 };
 
 }  // namespace zarello

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <vector>
 
 #include "info_hilfen.h"
 #include "schrift.h"
@@ -27,6 +28,8 @@ public:
     explicit Hbw_Druckbereich(frm_hbw& fenster) : QWidget(&fenster), fenster_(fenster) {
         setFont(Schrift(8.25));
         setAttribute(Qt::WA_OpaquePaintEvent);  // every repaint clears the whole area itself
+        // The text takes the focus when the window opens, so a screen reader reads it.
+        setFocusPolicy(Qt::StrongFocus);
     }
 
     const frm_hbw& Fenster() const { return fenster_; }
@@ -58,21 +61,85 @@ private:
     const frm_hbw& fenster_;
 };
 
-// The printed text reaches screen readers as a label whose name is the text of the
-// window's language, line by line, as Qt's own labels show theirs.
+// The printed text reaches screen readers as a document named by the window's caption
+// whose children are its paragraphs, one label each in the window's language, so that it
+// can be read piece by piece. The paragraphs are asked for whenever they are read.
+class Hbw_Zugang;
+
+class Hbw_Absatz : public QAccessibleInterface {
+public:
+    Hbw_Absatz(Hbw_Zugang* eltern, int nummer) : eltern_(eltern), nummer_(nummer) {}
+
+    bool isValid() const override;
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override;
+    QAccessibleInterface* focusChild() const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override;
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text art) const override;
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    QAccessible::State state() const override {
+        QAccessible::State zustand;
+        zustand.readOnly = true;
+        return zustand;
+    }
+
+private:
+    Hbw_Zugang* eltern_;
+    int nummer_;
+};
+
 class Hbw_Zugang : public QAccessibleWidget {
 public:
     Hbw_Zugang(QWidget* bereich, const frm_hbw& fenster)
-        : QAccessibleWidget(bereich, QAccessible::StaticText), fenster_(fenster) {}
+        : QAccessibleWidget(bereich, QAccessible::Document), fenster_(fenster) {}
+    ~Hbw_Zugang() override {
+        for (QAccessible::Id id : kinder_) QAccessible::deleteAccessibleInterface(id);
+    }
 
     QString text(QAccessible::Text art) const override {
-        if (art == QAccessible::Name) return Hbw_Text(fenster_.Sprache());
+        if (art == QAccessible::Name) return fenster_.windowTitle();
         return QAccessibleWidget::text(art);
+    }
+    int childCount() const override { return int(Hbw_Absaetze(fenster_.Sprache()).size()); }
+    QAccessibleInterface* child(int i) const override {
+        if (i < 0 || i >= childCount()) return nullptr;
+        while (int(kinder_.size()) <= i) {
+            auto* absatz = new Hbw_Absatz(const_cast<Hbw_Zugang*>(this), int(kinder_.size()));
+            kinder_.push_back(QAccessible::registerAccessibleInterface(absatz));
+        }
+        return QAccessible::accessibleInterface(kinder_[i]);
+    }
+    int indexOfChild(const QAccessibleInterface* kind) const override {
+        for (int i = 0; i < int(kinder_.size()); ++i) {
+            if (QAccessible::accessibleInterface(kinder_[i]) == kind) return i;
+        }
+        return -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString Absatz(int i) const {
+        const QStringList absaetze = Hbw_Absaetze(fenster_.Sprache());
+        return i < absaetze.size() ? absaetze[i] : QString();
     }
 
 private:
     const frm_hbw& fenster_;
+    mutable std::vector<QAccessible::Id> kinder_;
 };
+
+bool Hbw_Absatz::isValid() const { return eltern_->isValid() && nummer_ < eltern_->childCount(); }
+QWindow* Hbw_Absatz::window() const { return eltern_->window(); }
+QAccessibleInterface* Hbw_Absatz::parent() const { return eltern_; }
+QString Hbw_Absatz::text(QAccessible::Text art) const {
+    return art == QAccessible::Name ? eltern_->Absatz(nummer_) : QString();
+}
+QRect Hbw_Absatz::rect() const { return eltern_->rect(); }
 
 }  // namespace
 
@@ -80,6 +147,21 @@ QAccessibleInterface* Hbw_Zugang_Erzeugen(const QString&, QObject* objekt) {
     auto* bereich = dynamic_cast<Hbw_Druckbereich*>(objekt);
     if (!bereich) return nullptr;
     return new Hbw_Zugang(bereich, bereich->Fenster());
+}
+
+QStringList Hbw_Absaetze(int sprache) {
+    QStringList absaetze;
+    QStringList zeilen;
+    const QStringList alle = Hbw_Zeilen(sprache);
+    for (int i = 0; i <= alle.size(); ++i) {
+        if (i < alle.size() && !alle[i].isEmpty()) {
+            zeilen << alle[i];
+        } else if (!zeilen.isEmpty()) {
+            absaetze << zeilen.join(QLatin1Char(' ')).simplified();
+            zeilen.clear();
+        }
+    }
+    return absaetze;
 }
 
 QString Hbw_Text(int sprache) {
@@ -200,7 +282,8 @@ frm_hbw::frm_hbw(QWidget* parent) : QWidget(parent) {
 void frm_hbw::Sprache_Waehlen(std::int16_t sprache) {
     sprache_ = sprache;
     druckbereich_->update();
-    QAccessibleEvent ereignis(druckbereich_, QAccessible::NameChanged);
+    // The paragraphs are new: the document's children are read again.
+    QAccessibleEvent ereignis(druckbereich_, QAccessible::ObjectReorder);
     QAccessible::updateAccessibility(&ereignis);
 }
 

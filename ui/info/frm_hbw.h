@@ -13,6 +13,9 @@ namespace zarello {
 // The lines printed in the dice window: 1 German, otherwise English. An empty string is
 // an empty line.
 QStringList Hbw_Zeilen(int sprache);
+// The paragraphs of those lines, as a screen reader reads them: the lines between two
+// empty lines joined, runs of blanks made one.
+QStringList Hbw_Absaetze(int sprache);
 // The same lines as one text for screen readers, without the empty lines at either end.
 QString Hbw_Text(int sprache);
 

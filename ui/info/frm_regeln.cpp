@@ -107,8 +107,34 @@ constexpr std::array<Regel_Zeile, 36> Regel_Zeilen{{
      1},
 }};
 
-// The rules box: locked against editing, yet the caret moves with the cursor keys.
-// Every other key is swallowed, so nothing but the caret can change.
+// The keys of the game, a paragraph after the rules.
+constexpr std::array<const char*, 9> Tasten_Zeilen{{
+    QT_TRANSLATE_NOOP("zarello::frm_Regeln", "Tasten:"),
+    QT_TRANSLATE_NOOP("zarello::frm_Regeln",
+                      "Pfeiltasten: von Feld zu Feld; auf „Würfeln“ und „Löschen“ zurück zum "
+                      "Feld des letzten Jetons."),
+    QT_TRANSLATE_NOOP("zarello::frm_Regeln",
+                      "Leertaste oder Eingabetaste: einen Jeton setzen, würfeln, löschen."),
+    QT_TRANSLATE_NOOP("zarello::frm_Regeln",
+                      "Rücktaste, Entfernen oder Minus: einen Jeton zurücknehmen."),
+    QT_TRANSLATE_NOOP("zarello::frm_Regeln",
+                      "Strg+F1: die möglichen Gewinne des Feldes. Strg+G: die Gewinnfelder des "
+                      "letzten Wurfs."),
+    QT_TRANSLATE_NOOP("zarello::frm_Regeln",
+                      "Tab, Umschalt+Tab: zum nächsten, zum vorigen Bedienelement."),
+    QT_TRANSLATE_NOOP("zarello::frm_Regeln",
+                      "F1 oder Alt+R: Regeln, Alt+H: Hubrik'sche Würfel, Alt+E: "
+                      "Erwartungswerte, Alt+B: Bilanz, Alt+Z: Zarello."),
+    QT_TRANSLATE_NOOP("zarello::frm_Regeln",
+                      "Escape schließt ein Infofenster. Strg+N: neues Spiel, Strg+Q: beenden."),
+    QT_TRANSLATE_NOOP("zarello::frm_Regeln",
+                      "In diesem Text: Pfeiltasten, Bild auf, Bild ab, Pos1, Ende, Strg+Pos1, "
+                      "Strg+Ende."),
+}};
+
+// The rules box: locked against editing, yet the caret moves with the cursor keys, Page
+// Up/Down and Home/End (with Ctrl to the start or end of the text). Every other key is
+// swallowed, so nothing but the caret can change.
 class Regeln_Box : public QPlainTextEdit {
 public:
     explicit Regeln_Box(QWidget* parent) : QPlainTextEdit(parent) {
@@ -124,7 +150,11 @@ protected:
         case Qt::Key_Left:
         case Qt::Key_Up:
         case Qt::Key_Right:
-        case Qt::Key_Down: QPlainTextEdit::keyPressEvent(ereignis); break;
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End: QPlainTextEdit::keyPressEvent(ereignis); break;
         case Qt::Key_Escape: ereignis->ignore(); break;  // the window closes
         default: ereignis->accept(); break;
         }
@@ -141,6 +171,17 @@ QString Regeln_Text() {
     }
     return text;
 }
+
+QString Tasten_Text() {
+    QString text;
+    for (const char* zeile : Tasten_Zeilen) {
+        text += QCoreApplication::translate("zarello::frm_Regeln", zeile);
+        text += QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+QString Regeln_Box_Text() { return Regeln_Text() + QStringLiteral("\r\n") + Tasten_Text(); }
 
 frm_Regeln::frm_Regeln(QWidget* parent) : QWidget(parent), txt_Regeln_(new Regeln_Box(this)) {
     Info_Fenster_Einrichten(*this, "frm_Regeln", tr("Regeln"));
@@ -160,7 +201,8 @@ void frm_Regeln::Text_Einsetzen() {
     const int stelle = alt.position();
     const int gerollt = txt_Regeln_->verticalScrollBar()->value();
 
-    txt_Regeln_->setPlainText(Regeln_Text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    txt_Regeln_->setPlainText(
+        Regeln_Box_Text().replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
     QTextCursor neu(txt_Regeln_->document());
     const int ende = txt_Regeln_->document()->characterCount() - 1;

@@ -14,6 +14,10 @@ namespace zarello {
 // The rules of the game, line by line, each line ended by CR LF (two where an empty line
 // follows), the last line included.
 QString Regeln_Text();
+// The keys of the game, line by line, each ended by CR LF.
+QString Tasten_Text();
+// What the rules box shows: the rules, an empty line, the keys.
+QString Regeln_Box_Text();
 
 // The rules window: the rules in a box the reader can move through but not change.
 class frm_Regeln : public QWidget {

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 #include "info_fenster.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <type_traits>
@@ -41,6 +43,7 @@ bool Info_Fenster::eventFilter(QObject* objekt, QEvent* event) {
             fenster->windowHandle()->setFramePosition(fenster->pos());
     }
     if (event->type() == QEvent::Close) {
+        Fokus_Zurueck();
         if (objekt == regeln_) regeln_ = nullptr;
         if (objekt == hbw_) hbw_ = nullptr;
         if (objekt == erwart_) erwart_ = nullptr;
@@ -57,9 +60,40 @@ template <class Fenster>
 void Info_Fenster::Zeigen(QPointer<Fenster>& zeiger) {
     Fenster* fenster = Laden(zeiger);
     fenster->setWindowState(fenster->windowState() & ~Qt::WindowMinimized);
+    // Where the focus was outside the information windows: Escape brings it back there.
+    if (QWidget* fokus = QApplication::focusWidget(); fokus && !Ist_Info_Fenster(fokus->window()))
+        zurueck_ = fokus;
     fenster->show();
     fenster->raise();
     fenster->activateWindow();
+    // The focus goes into the window: to its first control that takes the focus, else to
+    // the window itself, so that a screen reader reads it at once.
+    QWidget* ziel = fenster;
+    for (QWidget* w = fenster->nextInFocusChain(); w != fenster; w = w->nextInFocusChain()) {
+        if (w->isVisibleTo(fenster) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            ziel = w;
+            break;
+        }
+    }
+    if (ziel == fenster && fenster->focusPolicy() == Qt::NoFocus)
+        fenster->setFocusPolicy(Qt::StrongFocus);
+    ziel->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool Info_Fenster::Ist_Info_Fenster(const QWidget* w) const {
+    return w && (w == regeln_ || w == hbw_ || w == erwart_ || w == werbung_ || w == bilanz_);
+}
+
+// A window closed (Escape or its close box) hands the focus back to where it was before the
+// window opened, once the window is gone.
+void Info_Fenster::Fokus_Zurueck() {
+    QTimer::singleShot(0, this, [this] {
+        if (!zurueck_ || !zurueck_->isVisible()) return;
+        QWidget* aktiv = QApplication::activeWindow();
+        if (aktiv && aktiv != zurueck_->window() && Ist_Info_Fenster(aktiv)) return;
+        zurueck_->window()->activateWindow();
+        zurueck_->setFocus(Qt::OtherFocusReason);
+    });
 }
 
 Info_Fenster::Info_Fenster(QObject* parent)

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 
 namespace zarello {
 
@@ -53,6 +54,9 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
 
 private:
+    bool Ist_Info_Fenster(const QWidget* w) const;
+    void Fokus_Zurueck();
+
     template <class Fenster>
     Fenster* Laden(QPointer<Fenster>& zeiger);
     template <class Fenster>
@@ -64,6 +68,7 @@ private:
     QPointer<frm_Werbung> werbung_;
     QPointer<frm_Bilanz> bilanz_;
     Bilanz_Buch* buch_;
+    QPointer<QWidget> zurueck_;  // where the focus was before an information window opened
 };
 
 }  // namespace zarello

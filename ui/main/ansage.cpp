@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace zarello {
 
@@ -12,6 +13,63 @@ QAccessibleInterface* Ansage_Zugang(const QString& klasse, QObject* objekt) {
     if (klasse != QLatin1String("zarello::Ansage") || !objekt || !objekt->isWidgetType())
         return nullptr;
     return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::Notification);
+}
+
+namespace {
+
+// A display of the board window: a read-only text box that shows a figure. Qt exposes
+// every line edit as editable, and screen readers announce it so although nothing can be
+// typed. This exposes it as read-only text: its name, its figure as text, the caret.
+class Anzeige_Zugang : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit Anzeige_Zugang(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType art) override {
+        if (art == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(art);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State zustand = QAccessibleWidget::state();
+        zustand.readOnly = true;
+        zustand.editable = false;
+        return zustand;
+    }
+    QString text(QAccessible::Text art) const override {
+        if (art == QAccessible::Value) return Box()->text();
+        return QAccessibleWidget::text(art);
+    }
+
+    // QAccessibleTextInterface: the figure, with the caret and no selection.
+    void selection(int, int* anfang, int* ende) const override { *anfang = *ende = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return Box()->cursorPosition(); }
+    void setCursorPosition(int stelle) override { Box()->setCursorPosition(stelle); }
+    QString text(int anfang, int ende) const override {
+        return Box()->text().mid(anfang, ende - anfang);
+    }
+    int characterCount() const override { return int(Box()->text().size()); }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int stelle, int* anfang, int* ende) const override {
+        *anfang = *ende = stelle;
+        return {};
+    }
+
+private:
+    QLineEdit* Box() const { return static_cast<QLineEdit*>(widget()); }
+};
+
+}  // namespace
+
+QAccessibleInterface* Anzeige_Zugang_Erzeugen(const QString& klasse, QObject* objekt) {
+    if (klasse != QLatin1String("QLineEdit")) return nullptr;
+    auto* box = qobject_cast<QLineEdit*>(objekt);
+    if (!box || !box->isReadOnly()) return nullptr;
+    return new Anzeige_Zugang(box);
 }
 
 Ansage::Ansage(QWidget* parent) : QWidget(parent), text_(new Stummes_Etikett(this)) {

@@ -44,5 +44,8 @@ private:
 
 // The accessibility factory for Ansage.
 QAccessibleInterface* Ansage_Zugang(const QString& klasse, QObject* objekt);
+// The board's read-only displays as read-only text for screen readers (registered by
+// Zugang_Anmelden).
+QAccessibleInterface* Anzeige_Zugang_Erzeugen(const QString& klasse, QObject* objekt);
 
 }  // namespace zarello

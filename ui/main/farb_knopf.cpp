@@ -44,8 +44,9 @@ void Eingabe_Knopf::keyPressEvent(QKeyEvent* event) {
         event->ignore();
         return;
     }
+    // Enter on the number pad comes with the keypad modifier: it acts as Enter.
     if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        event->modifiers() == Qt::NoModifier) {
+        (event->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) == 0) {
         event->accept();
         click();
         return;

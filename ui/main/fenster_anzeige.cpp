@@ -8,6 +8,7 @@
 #include "brett.h"
 #include "feld_knopf.h"
 #include "meldungen.h"
+#include "spiel.h"
 #include "steuerelemente.h"
 #include "zeichnungen.h"
 
@@ -49,7 +50,12 @@ void Fenster_Anzeige::Feld_Text(Feldindex k, const std::string& t) {
 // The game rules and the roll tell their messages in German; the window shows them in the
 // program's language.
 void Fenster_Anzeige::Meldung(const std::string& t) {
-    Etikett_Text(*st_.lbl_oben, Name_Meldung(), Meldung_Uebersetzt(t));
+    // The title flash ("Zarello" and empty, three times) is no message: it is painted, but
+    // the label's accessible name keeps the last message, so a screen reader hears nothing.
+    if (t.empty() || t == "Zarello")
+        st_.lbl_oben->setText(Meldung_Uebersetzt(t));
+    else
+        Etikett_Text(*st_.lbl_oben, Name_Meldung(), Meldung_Uebersetzt(t));
     if (bei_meldung_) bei_meldung_(t);
 }
 
@@ -58,7 +64,14 @@ void Fenster_Anzeige::Verlauf_Text(int reihe, int wuerfel, const std::string& t)
 }
 
 void Fenster_Anzeige::Verlauf_Farbe(int reihe, int wuerfel, Farbe farbe) {
-    Textfeld_Farbe(*st_.txt_Wurf[reihe][wuerfel], farbe);
+    QLineEdit& box = *st_.txt_Wurf[reihe][wuerfel];
+    Textfeld_Farbe(box, farbe);
+    // The colour that marks the newest roll, told in words.
+    const QString neu =
+        farbe == Farbe_Verlauf_Neu
+            ? QCoreApplication::translate("zarello::Fenster_Anzeige", "neuester Wurf")
+            : QString();
+    if (box.accessibleDescription() != neu) box.setAccessibleDescription(neu);
 }
 
 void Fenster_Anzeige::Skala_Text(const std::string& t) {

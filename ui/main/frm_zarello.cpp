@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QExposeEvent>
+#include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
 #include "ansage.h"
@@ -31,6 +33,7 @@ void Zugang_Anmelden() {
     if (angemeldet) return;
     angemeldet = true;
     QAccessible::installFactory(Ansage_Zugang);
+    QAccessible::installFactory(Anzeige_Zugang_Erzeugen);
     QAccessible::installFactory(Info_Zugang);
     QAccessible::installFactory(Hbw_Zugang_Erzeugen);
 }
@@ -56,7 +59,7 @@ frm_Zarello::frm_Zarello(Spielumgebung umgebung, QWidget* parent)
       wurf_(s_, anzeige_, st_, zeichnung_, umgebung.uhr ? *umgebung.uhr : *eigene_uhr_,
             // A caller that empties the dice source gets the program's, not a roll that fails.
             umgebung.wuerfel ? std::move(umgebung.wuerfel) : Programm_Wuerfel()),
-      vorlesen_(st_) {
+      vorlesen_(s_, *st_.ansage) {
     setObjectName(QStringLiteral("frm_Zarello"));
     setWindowTitle(QStringLiteral("Zarello"));
 
@@ -114,6 +117,20 @@ void frm_Zarello::Menue_Anlegen() {
 void frm_Zarello::Verbinden() {
     connect(st_.cmd_Wuerfeln, &QPushButton::clicked, &wurf_, &Wurf_Ablauf::Wurf_Runde);
     connect(st_.cmd_Loesch, &QPushButton::clicked, this, &frm_Zarello::Loesch_Klick);
+    // From "Würfeln" and "Löschen" an arrow key leads back to the board, to the field that
+    // took the last chip, rather than along the Tab order.
+    st_.cmd_Wuerfeln->installEventFilter(this);
+    st_.cmd_Loesch->installEventFilter(this);
+    gewinn_beschreibung_ = st_.txt_Gewinn->accessibleDescription();
+    // Ctrl+G says the winning fields of the last roll; the win display describes them too.
+    auto* gewinnfelder = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_G), this);
+    gewinnfelder->setObjectName(QStringLiteral("Gewinnfelder_Taste"));
+    connect(gewinnfelder, &QShortcut::activated, &vorlesen_, &Vorlesen::Gewinnfelder_Sagen);
+    connect(&vorlesen_, &Vorlesen::gewinnfelderGeaendert, this, [this](const QString& text) {
+        st_.txt_Gewinn->setAccessibleDescription(text.isEmpty() ? gewinn_beschreibung_
+                                                                : gewinn_beschreibung_ +
+                                                                      QStringLiteral(". ") + text);
+    });
     for (Feldindex k = 0; k < Anzahl_Felder; ++k) {
         Feld_Knopf* knopf = st_.cmd_Feld[k];
         knopf->Tipp_Quelle([this](Feldindex i) { return Feld_Tipp(i, s_.Satz[i], s_.Jeton); });
@@ -149,19 +166,30 @@ void frm_Zarello::Zentrieren() {
 // While a roll runs, no chip may be placed or taken back: the dice are already known.
 void frm_Zarello::Feld_Klick(Feldindex k) {
     if (wurf_.Laeuft()) return;
+    letztes_feld_ = k;
+    const auto vorher = s_.Satz[k];
     Jeton_Setzen(s_, anzeige_, k);
+    // The focus first: a screen reader says the button it lands on, then the announcement,
+    // which a focus change would otherwise cut short.
     st_.cmd_Wuerfeln->setFocus();
+    vorlesen_.Jeton_Gesetzt(k, s_.Satz[k] != vorher);
 }
 
 void frm_Zarello::Feld_Rechts(Feldindex k) {
     if (wurf_.Laeuft()) return;
-    if (Jeton_Entfernen(s_, anzeige_, k)) st_.cmd_Wuerfeln->setFocus();
+    letztes_feld_ = k;
+    const auto vorher = s_.Satz[k];
+    const bool leer = Jeton_Entfernen(s_, anzeige_, k);
+    if (leer) st_.cmd_Wuerfeln->setFocus();
+    // An empty field takes nothing back and says nothing: nothing changed.
+    if (s_.Satz[k] != vorher) vorlesen_.Jeton_Zurueck(k);
 }
 
 void frm_Zarello::Loesch_Klick() {
     if (wurf_.Laeuft()) return;
     Einsatz_Loeschen(s_, anzeige_);
     st_.cmd_Wuerfeln->setFocus();
+    vorlesen_.Geloescht();
 }
 
 void frm_Zarello::Neu_Klick() {
@@ -190,6 +218,16 @@ void frm_Zarello::showEvent(QShowEvent* event) {
 // The fields' tooltip is no window that covers the main window: what only its closing or
 // moving uncovers keeps the message it shows.
 bool frm_Zarello::eventFilter(QObject* objekt, QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        (objekt == st_.cmd_Wuerfeln || objekt == st_.cmd_Loesch)) {
+        auto* taste = static_cast<QKeyEvent*>(event);
+        const bool pfeil = taste->key() == Qt::Key_Left || taste->key() == Qt::Key_Right ||
+                           taste->key() == Qt::Key_Up || taste->key() == Qt::Key_Down;
+        if (pfeil && (taste->modifiers() & ~Qt::KeyboardModifiers(Qt::KeypadModifier)) == 0) {
+            st_.cmd_Feld[letztes_feld_]->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+    }
     if (event->type() == QEvent::Expose && objekt == windowHandle() &&
         windowHandle()->isExposed()) {
         QT_WARNING_PUSH

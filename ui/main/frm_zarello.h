@@ -89,6 +89,9 @@ private:
     Info_Fenster infos_;
     Tipp_Spur tipp_spur_;
 
+    Feldindex letztes_feld_ = 0;   // the field that took or gave the last chip
+    QString gewinn_beschreibung_;  // the win display's own description
+
     bool expose_beobachtet_ = false;
     QSize zentriert_fuer_;  // outer size the window was centred for
 };

@@ -27,6 +27,8 @@ private slots:
     void Tasten_Aendern_Nichts_data();
     void Tasten_Aendern_Nichts();
     void Pfeiltasten_Bewegen_Den_Cursor();
+    void Blaettertasten_Bewegen_Nur_Den_Cursor_data();
+    void Blaettertasten_Bewegen_Nur_Den_Cursor();
     void Text_Kommt_Wieder_data();
     void Text_Kommt_Wieder();
 
@@ -85,8 +87,15 @@ void Regeln_Test::Box_Zeigt_Zeilen_Ohne_CR_Und_Ohne_Doppelte_Leerzeilen() {
     QStringList bloecke;
     for (QTextBlock b = f.box->document()->begin(); b.isValid(); b = b.next()) bloecke << b.text();
     QVERIFY(!f.box->toPlainText().contains(QLatin1Char('\r')));
-    // One block per line of the text, the empty lines included, and nothing more.
-    QCOMPARE(bloecke, Regeln_Text().split(QStringLiteral("\r\n")));
+    // One block per line of the text, the empty lines included, then an empty line and the
+    // keys of the game, and nothing more.
+    QCOMPARE(
+        bloecke,
+        (Regeln_Text() + QStringLiteral("\r\n") + Tasten_Text()).split(QStringLiteral("\r\n")));
+    QCOMPARE(bloecke.mid(bloecke.size() - 11, 3),
+             (QStringList{QString(), QStringLiteral("Tasten:"),
+                          QStringLiteral("Pfeiltasten: von Feld zu Feld; auf „Würfeln“ und "
+                                         "„Löschen“ zurück zum Feld des letzten Jetons.")}));
 }
 
 void Regeln_Test::Tasten_Aendern_Nichts_data() {
@@ -99,9 +108,6 @@ void Regeln_Test::Tasten_Aendern_Nichts_data() {
     QTest::newRow("Ctrl+V") << int(Qt::Key_V) << int(Qt::ControlModifier);
     QTest::newRow("Ctrl+X") << int(Qt::Key_X) << int(Qt::ControlModifier);
     QTest::newRow("Shift+Insert") << int(Qt::Key_Insert) << int(Qt::ShiftModifier);
-    QTest::newRow("Home") << int(Qt::Key_Home) << int(Qt::NoModifier);
-    QTest::newRow("End") << int(Qt::Key_End) << int(Qt::NoModifier);
-    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << int(Qt::NoModifier);
     QTest::newRow("Ctrl+A") << int(Qt::Key_A) << int(Qt::ControlModifier);
 }
 
@@ -135,6 +141,51 @@ void Regeln_Test::Pfeiltasten_Bewegen_Den_Cursor() {
     QVERIFY(f.box->textCursor().blockNumber() > zeile);
     QTest::keyClick(f.box, Qt::Key_Up);
     QCOMPARE(f.box->textCursor().blockNumber(), zeile);
+    QCOMPARE(f.box->toPlainText(), vorher);
+}
+
+void Regeln_Test::Blaettertasten_Bewegen_Nur_Den_Cursor_data() {
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<int>("umschalt");
+    QTest::addColumn<int>("ziel");  // -1 start of the line, -2 its end, -3 text start,
+                                    // -4 text end, 1 a later line, 0 an earlier line
+    QTest::newRow("Home") << int(Qt::Key_Home) << int(Qt::NoModifier) << -1;
+    QTest::newRow("End") << int(Qt::Key_End) << int(Qt::NoModifier) << -2;
+    QTest::newRow("Ctrl+Home") << int(Qt::Key_Home) << int(Qt::ControlModifier) << -3;
+    QTest::newRow("Ctrl+End") << int(Qt::Key_End) << int(Qt::ControlModifier) << -4;
+    QTest::newRow("Page Down") << int(Qt::Key_PageDown) << int(Qt::NoModifier) << 1;
+    QTest::newRow("Page Up") << int(Qt::Key_PageUp) << int(Qt::NoModifier) << 0;
+}
+
+// Reading the rules takes a few keys: a page at a time, or to either end of a line or of
+// the text. They move the caret and change nothing.
+void Regeln_Test::Blaettertasten_Bewegen_Nur_Den_Cursor() {
+    QFETCH(int, taste);
+    QFETCH(int, umschalt);
+    QFETCH(int, ziel);
+    Fenster f;
+    const QString vorher = f.box->toPlainText();
+    if (ziel == 0) {  // from the end, so that there is a page to go back
+        QTextCursor c = f.box->textCursor();
+        c.movePosition(QTextCursor::End);
+        f.box->setTextCursor(c);
+    }
+    const QTextCursor start = f.box->textCursor();
+    QTest::keyClick(f.box, Qt::Key(taste), Qt::KeyboardModifiers(umschalt));
+    const QTextCursor jetzt = f.box->textCursor();
+    switch (ziel) {
+    case -1:
+        QCOMPARE(jetzt.position(), start.block().position());
+        QVERIFY(jetzt.position() != start.position());
+        break;
+    case -2:
+        QCOMPARE(jetzt.position(), start.block().position() + start.block().length() - 1);
+        break;
+    case -3: QCOMPARE(jetzt.position(), 0); break;
+    case -4: QCOMPARE(jetzt.position(), f.box->document()->characterCount() - 1); break;
+    case 1: QVERIFY(jetzt.blockNumber() > start.blockNumber() + 5); break;
+    case 0: QVERIFY(jetzt.blockNumber() < start.blockNumber() - 5); break;
+    }
     QCOMPARE(f.box->toPlainText(), vorher);
 }
 

@@ -42,14 +42,18 @@ private slots:
         for (auto [c, r] : {std::pair{5, 5}, {5, 3}, {1, 1}}) Links(Feld(c, r));
         spiel->wuerfel = Wuerfel_Mit(5, 5, 3);
         Wuerfeln();
-        QCOMPARE(Gesagt(), (QStringList{"Würfel 5, 5 und 3. Gewinnfelder: Spalte 5, Reihe 3: 30; "
-                                        "Spalte 5, Reihe 5: 300. Gewinn 330, Kredit 50300."}));
+        QCOMPARE(Gesagt(), (QStringList{"Spalte 5, Reihe 5: 10. Einsatz 10.",
+                                        "Spalte 5, Reihe 3: 10. Einsatz 20.",
+                                        "Spalte 1, Reihe 1: 10. Einsatz 30.",
+                                        "Würfel 5, 5 und 3. 2 Gewinnfelder. Gewinn 330, "
+                                        "Kredit 50300."}));
         // The next roll with nothing won.
         Klick("cmd_Loesch");
         spiel->wuerfel = Wuerfel_Mit(1, 3, 4);
         Wuerfeln();
-        QCOMPARE(Gesagt(), (QStringList{"Würfel 1, 3 und 4. Kein Gewinnfeld. Gewinn 0, "
-                                        "Kredit 50300."}));
+        QCOMPARE(Gesagt(), (QStringList{"Einsatz gelöscht",
+                                        "Würfel 1, 3 und 4. Kein "
+                                        "Gewinnfeld. Gewinn 0, Kredit 50300."}));
     }
 
     void a_roll_that_ends_the_course_of_the_game_says_so() {
@@ -57,14 +61,15 @@ private slots:
         Links(Feld(5, 5));
         spiel->wuerfel = Wuerfel_Mit(5, 5, 3);
         Wuerfeln();
-        QCOMPARE(Gesagt(), (QStringList{"Würfel 5, 5 und 3. Gewinnfelder: Spalte 5, Reihe 5: 300. "
-                                        "Gewinn 300, Kredit 50000. Sie haben die Bank "
-                                        "gesprengt!!!"}));
+        QCOMPARE(Gesagt(), (QStringList{"Spalte 5, Reihe 5: 10. Einsatz 10.",
+                                        "Sie haben die Bank gesprengt!!! Würfel 5, 5 und 3. 1 "
+                                        "Gewinnfeld. Gewinn 300, Kredit 50000."}));
         spiel->stand.Kredit = 10;
         Links(Feld(1, 2));
         Wuerfeln();
-        QCOMPARE(Gesagt(), (QStringList{"Würfel 5, 5 und 3. Kein Gewinnfeld. Gewinn 0, Kredit 0. "
-                                        "Sie haben alles verspielt!"}));
+        QCOMPARE(Gesagt(), (QStringList{"Spalte 1, Reihe 2: 10. Einsatz 10.",
+                                        "Sie haben alles verspielt! Würfel 5, 5 und 3. Kein "
+                                        "Gewinnfeld. Gewinn 0, Kredit 0."}));
     }
 
     // Every refusal is told, also the same one again; the prompt only when it replaces
@@ -74,7 +79,8 @@ private slots:
         Links(0);
         Wuerfeln();
         Wuerfeln();
-        QCOMPARE(Gesagt(), (QStringList{"Einsatz zu hoch", "Einsatz zu hoch"}));
+        QCOMPARE(Gesagt(), (QStringList{"Spalte 1, Reihe 1: 10. Einsatz 10.", "Einsatz zu hoch",
+                                        "Einsatz zu hoch"}));
         Neu_Zeigen();
         QCOMPARE(Gesagt(), (QStringList{"Machen Sie Ihr Spiel!"}));
         Neu_Zeigen();
@@ -107,7 +113,9 @@ private slots:
     void a_new_game_from_the_menu_is_announced() {
         Links(Feld(2, 2));
         fenster->findChild<QAction*>("mnu_neu")->trigger();
-        QCOMPARE(Gesagt(), (QStringList{"Neues Spiel. Kredit 50000."}));
+        QCOMPARE(fenster->Stand().Einsatz, 0.0);
+        QCOMPARE(Gesagt(),
+                 (QStringList{"Spalte 2, Reihe 2: 10. Einsatz 10.", "Neues Spiel. Kredit 50000."}));
     }
 
 private:
