@@ -1,14 +1,25 @@
 // SPDX-FileCopyrightText: 2026 Zarello Team
 // SPDX-License-Identifier: MIT
 // The all-time records on a real file in a temporary folder: kept across runs, written at
-// once, and a missing, unreadable, unwritable or corrupt file never costs the game.
+// once, and a missing, unreadable, unwritable or corrupt file never costs the game. Odd lock
+// files, other copies of the game writing at the same time, a full disk, links and damage
+// during play neither freeze the game nor lose a count.
+#include <pwd.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/types.h>
 #include <unistd.h>
+#include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <limits>
 
 #include "rekorde.h"
 
@@ -31,6 +42,22 @@ void Schreiben(const QString& pfad, const QByteArray& inhalt) {
 // Permissions do not stop the superuser; such rows are skipped for it.
 bool Rechte_Wirken() { return ::geteuid() != 0; }
 
+QByteArray Mit_Pruefsumme(const QByteArray& inhalt) {
+    return inhalt +
+           "; Pruefsumme=" + QCryptographicHash::hash(inhalt, QCryptographicHash::Sha256).toHex() +
+           "\n";
+}
+
+// A roll that waits this long counts as frozen; a free lock is taken in microseconds.
+constexpr qint64 Eingefroren_ms = 2 * Rekorde::Sperre_Warten_ms;
+
+// Run as a helper process: `rekorde_test --wuerfe <file> <n>` settles n rolls of one game.
+int Helfer(const QString& pfad, int n) {
+    Rekorde r(pfad);
+    for (int i = 1; i <= n; ++i) r.Wurf(50000 + i, false, i);
+    return r.Gespeichert() ? 0 : 1;
+}
+
 }  // namespace
 
 class Rekorde_Test : public QObject {
@@ -48,6 +75,18 @@ private slots:
     void Beschaedigt();
     void Beschaedigt_Zweimal_Zwei_Namen();
     void Standardort_Im_Konfigurationsordner();
+    void Standardort_Nach_Xdg_data();
+    void Standardort_Nach_Xdg();
+    void Seltsame_Sperre_data();
+    void Seltsame_Sperre();
+    void Viele_Prozesse_Zugleich();
+    void Zaehler_Am_Hoechstwert();
+    void Voller_Datentraeger_Verliert_Nichts();
+    void Beschaedigt_Waehrend_Des_Spiels();
+    void Fremdes_Bleibt_Byte_Fuer_Byte();
+    void Verweise_Und_Besitzer_data();
+    void Verweise_Und_Besitzer();
+    void Reste_Eines_Abbruchs();
 };
 
 void Rekorde_Test::Fehlende_Datei_Wird_Angelegt_Und_Ueberlebt_Neustart() {
@@ -188,6 +227,17 @@ void Rekorde_Test::Beschaedigt_data() {
     QTest::newRow("not a number") << QByteArray("[Rekorde]\nFormat=1\nWuerfe=drei\n");
     QTest::newRow("negative") << QByteArray("[Rekorde]\nFormat=1\nSpiele=-4\n");
     QTest::newRow("cut off") << QByteArray("[Rekorde]\nFormat=1\nHoechster_Kredit=1e");
+    QTest::newRow("old file cut inside a number") << QByteArray("[Rekorde]\nFormat=1\nWuerfe=10");
+    const QByteArray gut = "[Rekorde]\nFormat=2\nWuerfe=1000\n";
+    QTest::newRow("checksum line cut off") << gut;
+    QTest::newRow("value cut, checksum kept")
+        << QByteArray("[Rekorde]\nFormat=2\nWuerfe=10\n" + Mit_Pruefsumme(gut).mid(gut.size()));
+    QTest::newRow("NUL inside a value") << QByteArray("[Rekorde]\nFormat=1\nWuerfe=10\0 00\n", 31);
+    QTest::newRow("beyond 64 bits")
+        << QByteArray("[Rekorde]\nFormat=1\nWuerfe=9223372036854775808\n");
+    QTest::newRow("larger than the limit")
+        << QByteArray("[Rekorde]\nFormat=1\nWuerfe=5\n[Fremd]\nx=" +
+                      QByteArray(Rekorde::Groesste_Datei, 'x') + "\n");
 }
 
 // A corrupt file is renamed aside with its content intact, and the records start afresh.
@@ -239,5 +289,294 @@ void Rekorde_Test::Standardort_Im_Konfigurationsordner() {
     QCOMPARE(Rekorde(pfad).Stand().wuerfe, 1);
 }
 
-QTEST_GUILESS_MAIN(Rekorde_Test)
+void Rekorde_Test::Standardort_Nach_Xdg_data() {
+    QTest::addColumn<QByteArray>("xdg");
+    QTest::addColumn<QByteArray>("heim");  // null: HOME unset
+    QTest::addColumn<QString>("erwartet");
+    const struct passwd* konto = ::getpwuid(::geteuid());
+    QVERIFY(konto && konto->pw_dir && konto->pw_dir[0] == '/');
+    const QString kontoheim = QString::fromLocal8Bit(konto->pw_dir);
+    QTest::newRow("absolute XDG_CONFIG_HOME") << QByteArray("/tmp/konf") << QByteArray("/tmp/heim")
+                                              << QStringLiteral("/tmp/konf/zarello/rekorde.ini");
+    QTest::newRow("relative XDG_CONFIG_HOME is ignored")
+        << QByteArray("konf") << QByteArray("/tmp/heim")
+        << QStringLiteral("/tmp/heim/.config/zarello/rekorde.ini");
+    QTest::newRow("no HOME: the account's home")
+        << QByteArray() << QByteArray()
+        << kontoheim + QStringLiteral("/.config/zarello/rekorde.ini");
+    QTest::newRow("relative HOME: the account's home")
+        << QByteArray("heim") << QByteArray("heim")
+        << kontoheim + QStringLiteral("/.config/zarello/rekorde.ini");
+}
+
+// The place never depends on the current folder, and without HOME it is not "/.config".
+void Rekorde_Test::Standardort_Nach_Xdg() {
+    QFETCH(QByteArray, xdg);
+    QFETCH(QByteArray, heim);
+    QFETCH(QString, erwartet);
+    const QByteArray alt_xdg = qgetenv("XDG_CONFIG_HOME");
+    const QByteArray alt_heim = qgetenv("HOME");
+    qputenv("XDG_CONFIG_HOME", xdg);
+    if (heim.isNull())
+        qunsetenv("HOME");
+    else
+        qputenv("HOME", heim);
+    const QString pfad = Rekorde::Standard_Pfad();
+    qputenv("XDG_CONFIG_HOME", alt_xdg);
+    qputenv("HOME", alt_heim);
+    QCOMPARE(pfad, erwartet);
+}
+
+void Rekorde_Test::Seltsame_Sperre_data() {
+    QTest::addColumn<QString>("art");
+    QTest::addColumn<bool>("gespeichert");
+    QTest::newRow("folder") << QStringLiteral("ordner") << false;
+    QTest::newRow("FIFO") << QStringLiteral("fifo") << false;
+    QTest::newRow("dangling link") << QStringLiteral("verweis") << false;
+    QTest::newRow("link to /dev/zero") << QStringLiteral("null") << false;
+    QTest::newRow("stale lock of a crashed run") << QStringLiteral("alt") << true;
+}
+
+// No lock file freezes a roll; one that cannot be used costs the saving, not the counts.
+void Rekorde_Test::Seltsame_Sperre() {
+    QFETCH(QString, art);
+    QFETCH(bool, gespeichert);
+    QTemporaryDir tmp;
+    const QString pfad = tmp.filePath(QStringLiteral("rekorde.ini"));
+    const QString sperre = pfad + QStringLiteral(".lock");
+    const QByteArray s = QFile::encodeName(sperre);
+    if (art == QLatin1String("ordner")) QVERIFY(QDir().mkpath(sperre));
+    if (art == QLatin1String("fifo")) QCOMPARE(::mkfifo(s.constData(), 0600), 0);
+    if (art == QLatin1String("verweis")) QVERIFY(QFile::link(tmp.filePath("weg"), sperre));
+    if (art == QLatin1String("null")) QVERIFY(QFile::link(QStringLiteral("/dev/zero"), sperre));
+    if (art == QLatin1String("alt")) Schreiben(sperre, "999999999\nzarello\nirgendwo\n");
+
+    QElapsedTimer uhr;
+    uhr.start();
+    Rekorde r(pfad);
+    r.Wurf(50100, false, 1);
+    r.Wurf(50200, false, 2);
+    QVERIFY2(uhr.elapsed() < Eingefroren_ms, qPrintable(QString::number(uhr.elapsed())));
+    QCOMPARE(r.Stand().wuerfe, 2);
+    QCOMPARE(r.Gespeichert(), gespeichert);
+    if (gespeichert) {
+        QCOMPARE(Rekorde(pfad).Stand().wuerfe, 2);
+        return;
+    }
+    QVERIFY(r.Hinweis().contains(QStringLiteral("Sperrdatei")));
+    QVERIFY(!QFileInfo::exists(pfad));
+    // Once the lock can be used again, the rolls kept meanwhile are written too.
+    if (QFileInfo(sperre).isDir())
+        QVERIFY(QDir(sperre).removeRecursively());
+    else
+        QVERIFY(QFile::remove(sperre));
+    r.Wurf(50300, false, 3);
+    QVERIFY(r.Gespeichert());
+    QCOMPARE(Rekorde(pfad).Stand().wuerfe, 3);
+    QCOMPARE(Rekorde(pfad).Stand().hoechster_kredit, 50300);
+}
+
+// Copies of the game rolling at the same time in separate processes: every roll counts.
+void Rekorde_Test::Viele_Prozesse_Zugleich() {
+    QTemporaryDir tmp;
+    const QString pfad = tmp.filePath(QStringLiteral("rekorde.ini"));
+    constexpr int Kopien = 3, Wuerfe = 150;
+    std::vector<std::unique_ptr<QProcess>> kopien;
+    for (int k = 0; k < Kopien; ++k) {
+        kopien.push_back(std::make_unique<QProcess>());
+        kopien.back()->start(QCoreApplication::applicationFilePath(),
+                             {QStringLiteral("--wuerfe"), pfad, QString::number(Wuerfe)});
+    }
+    for (auto& p : kopien) {
+        QVERIFY(p->waitForFinished(60000));
+        QCOMPARE(p->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p->exitCode(), 0);
+    }
+    const Rekorde r(pfad);
+    QCOMPARE(r.Hinweis(), QString());
+    QCOMPARE(r.Stand().wuerfe, Kopien * Wuerfe);
+    QCOMPARE(r.Stand().spiele, Kopien);
+    QCOMPARE(r.Stand().hoechster_kredit, 50000 + Wuerfe);
+}
+
+// Counts at the largest 64-bit value stay there instead of wrapping round.
+void Rekorde_Test::Zaehler_Am_Hoechstwert() {
+    QTemporaryDir tmp;
+    const QString pfad = tmp.filePath(QStringLiteral("rekorde.ini"));
+    const qint64 max = std::numeric_limits<qint64>::max();
+    Schreiben(pfad,
+              "[Rekorde]\nFormat=1\nSpiele=9223372036854775807\nWuerfe=9223372036854775807\n"
+              "Bank_Gesprengt=9223372036854775807\nHoechster_Kredit=9223372036854775807\n");
+    Rekorde r(pfad);
+    r.Wurf(1000100, true, 1);
+    QCOMPARE(r.Hinweis(), QString());
+    const Rekorde wieder(pfad);
+    QCOMPARE(wieder.Hinweis(), QString());
+    QCOMPARE(wieder.Stand().spiele, max);
+    QCOMPARE(wieder.Stand().wuerfe, max);
+    QCOMPARE(wieder.Stand().gesprengt, max);
+    QCOMPARE(wieder.Stand().hoechster_kredit, max);
+    QCOMPARE(wieder.Stand().wenigste_wuerfe, 1);
+    QVERIFY(!QFileInfo::exists(pfad + QStringLiteral(".defekt")));
+}
+
+// A disk that is full (here: a file size limit of the process) is told as what it is, and
+// no roll is lost once writing works again.
+void Rekorde_Test::Voller_Datentraeger_Verliert_Nichts() {
+    QTemporaryDir tmp;
+    const QString pfad = tmp.filePath(QStringLiteral("rekorde.ini"));
+    Rekorde r(pfad);
+    r.Wurf(50100, false, 1);
+    QVERIFY(r.Gespeichert());
+    const QByteArray vorher = Inhalt(pfad);
+
+    struct rlimit alt {};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &alt), 0);
+    const auto alter_melder = ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit knapp = alt;
+    knapp.rlim_cur = 16;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &knapp), 0);
+    r.Wurf(50200, false, 2);
+    r.Wurf(50300, false, 3);
+    const QString hinweis = r.Hinweis();
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &alt), 0);
+    ::signal(SIGXFSZ, alter_melder);
+
+    QVERIFY2(hinweis.contains(QStringLiteral("Speicherplatz")), qPrintable(hinweis));
+    QVERIFY(!hinweis.contains(QStringLiteral("lesbar")));
+    QVERIFY(!r.Gespeichert());
+    QCOMPARE(r.Stand().wuerfe, 3);
+    QCOMPARE(Inhalt(pfad), vorher);                               // the last good file stands
+    QCOMPARE(QDir(tmp.path()).entryList(QDir::Files).size(), 2);  // no temporary file left
+    r.Wurf(50050, false, 4);
+    QCOMPARE(r.Hinweis(), QString());
+    QCOMPARE(Rekorde(pfad).Stand().wuerfe, 4);
+    QCOMPARE(Rekorde(pfad).Stand().hoechster_kredit, 50300);
+}
+
+// Damage found while playing is told as at start, and the records go on from what was read.
+void Rekorde_Test::Beschaedigt_Waehrend_Des_Spiels() {
+    QTemporaryDir tmp;
+    const QString pfad = tmp.filePath(QStringLiteral("rekorde.ini"));
+    Rekorde r(pfad);
+    r.Wurf(50100, false, 1);
+    r.Wurf(50200, false, 2);
+    QCOMPARE(r.Hinweis(), QString());
+    Schreiben(pfad, "[Rekorde]\nFormat=2\nWuerfe=7");
+    r.Wurf(50300, false, 3);
+    const QString beiseite = pfad + QStringLiteral(".defekt");
+    QVERIFY(r.Hinweis().contains(QStringLiteral("beschädigt")));
+    QVERIFY(r.Hinweis().contains(QDir::toNativeSeparators(beiseite)));
+    QCOMPARE(Inhalt(beiseite), QByteArray("[Rekorde]\nFormat=2\nWuerfe=7"));
+    QCOMPARE(Rekorde(pfad).Stand().wuerfe, 3);
+    r.Wurf(50400, false, 4);
+    QVERIFY(r.Hinweis().contains(QStringLiteral("beschädigt")));  // told for the whole run
+    QCOMPARE(Rekorde(pfad).Stand().wuerfe, 4);
+}
+
+// A file of today's settings format, with lines that are not the game's: those are written
+// back unchanged, ours are replaced, and the checksum closes the file.
+void Rekorde_Test::Fremdes_Bleibt_Byte_Fuer_Byte() {
+    QTemporaryDir tmp;
+    const QString pfad = tmp.filePath(QStringLiteral("rekorde.ini"));
+    Schreiben(pfad,
+              "[General]\nfremd=\"a;b\", %U00E4\n\n[Rekorde]\nBank_Gesprengt=1\nFormat=1\n"
+              "Hoechster_Kredit=70000\nSpiele=2\nWuerfe=9\nZusatz = \\x01  zwei  \n\n"
+              "[Andere]\r\nschluessel=wert mit \"Zeichen\"\\\\\r\n");
+    Rekorde r(pfad);
+    QCOMPARE(r.Stand().wuerfe, 9);
+    r.Wurf(80000, true, 3);
+    QCOMPARE(Inhalt(pfad),
+             Mit_Pruefsumme("[General]\nfremd=\"a;b\", %U00E4\n\n[Rekorde]\nBank_Gesprengt=2\n"
+                            "Format=2\nWenigste_Wuerfe_Bis_Zur_Sprengung=3\n"
+                            "Hoechster_Kredit=80000\nSpiele=2\nWuerfe=10\nZusatz = \\x01  zwei  \n"
+                            "\n[Andere]\r\nschluessel=wert mit \"Zeichen\"\\\\\r\n"));
+    QCOMPARE(Rekorde(pfad).Hinweis(), QString());
+}
+
+void Rekorde_Test::Verweise_Und_Besitzer_data() {
+    QTest::addColumn<bool>("verweis");  // rekorde.ini is a link to the file elsewhere
+    QTest::addColumn<bool>("fremd");    // the file belongs to another account
+    QTest::addColumn<bool>("geschrieben");
+    QTest::newRow("link to an own file") << true << false << true;
+    QTest::newRow("link to another's file") << true << true << false;
+    QTest::newRow("another's file in its folder") << false << true << true;
+}
+
+// Through a link only the player's own file is written; a replaced file keeps its owner and
+// permissions.
+void Rekorde_Test::Verweise_Und_Besitzer() {
+    QFETCH(bool, verweis);
+    QFETCH(bool, fremd);
+    QFETCH(bool, geschrieben);
+    if (fremd && ::geteuid() != 0) QSKIP("only the superuser can give a file away");
+    const uid_t anderer = 65534;
+    QTemporaryDir tmp;
+    const QString ordner = tmp.filePath(QStringLiteral("zarello"));
+    const QString woanders = tmp.filePath(QStringLiteral("woanders"));
+    QVERIFY(QDir().mkpath(ordner) && QDir().mkpath(woanders));
+    const QString pfad = ordner + QStringLiteral("/rekorde.ini");
+    const QString datei = verweis ? woanders + QStringLiteral("/ziel.ini") : pfad;
+    const QByteArray alt = "[Rekorde]\nFormat=1\nWuerfe=7\n";
+    Schreiben(datei, alt);
+    QCOMPARE(::chmod(QFile::encodeName(datei).constData(), 0640), 0);
+    if (verweis) QVERIFY(QFile::link(datei, pfad));
+    if (fremd) {
+        const QByteArray o = QFile::encodeName(verweis ? woanders : ordner);
+        QCOMPARE(::chown(QFile::encodeName(datei).constData(), anderer, anderer), 0);
+        QCOMPARE(::chown(o.constData(), anderer, anderer), 0);
+    }
+    Rekorde r(pfad);
+    r.Wurf(50100, false, 1);
+    QCOMPARE(r.Gespeichert(), geschrieben);
+    struct stat st {};
+    QCOMPARE(::stat(QFile::encodeName(datei).constData(), &st), 0);
+    QCOMPARE(st.st_uid, fremd ? anderer : ::geteuid());
+    QCOMPARE(st.st_mode & 07777, 0640u);
+    QCOMPARE(QFileInfo(pfad).isSymLink(), verweis);
+    if (!geschrieben) {
+        QVERIFY(r.Hinweis().contains(QStringLiteral("Verweis")));
+        QCOMPARE(Inhalt(datei), alt);
+        return;
+    }
+    QCOMPARE(Rekorde(pfad).Stand().wuerfe, 8);
+    if (fremd) {  // the lock file the superuser made goes to the folder's owner too
+        QCOMPARE(::stat(QFile::encodeName(pfad + ".lock").constData(), &st), 0);
+        QCOMPARE(st.st_uid, anderer);
+    }
+}
+
+// What a killed write left beside the file is removed at the next start; nothing else is.
+void Rekorde_Test::Reste_Eines_Abbruchs() {
+    QTemporaryDir tmp;
+    const QString pfad = tmp.filePath(QStringLiteral("rekorde.ini"));
+    Schreiben(pfad, "[Rekorde]\nFormat=1\nWuerfe=3\n");
+    const QStringList reste = {QStringLiteral("rekorde.ini.aB3xY9"),
+                               QStringLiteral("rekorde.ini.neu-q1W2e3")};
+    const QStringList bleiben = {
+        QStringLiteral("rekorde.ini.backup"), QStringLiteral("rekorde.ini.defekt"),
+        QStringLiteral("rekorde.ini.Kx7Lp2Q"), QStringLiteral("rekorde.ini.Zz99Zz"),
+        QStringLiteral("anderes.ini.aB3xY9")};
+    for (const QString& n : reste) Schreiben(tmp.filePath(n), "[Rekorde]\nFormat=1\nWue");
+    for (const QString& n : bleiben.mid(0, 3) + bleiben.mid(4))
+        Schreiben(tmp.filePath(n), "eigenes");
+    Schreiben(tmp.filePath(QStringLiteral("draussen")), "draussen");
+    QVERIFY(QFile::link(tmp.filePath(QStringLiteral("draussen")),
+                        tmp.filePath(QStringLiteral("rekorde.ini.Zz99Zz"))));
+    const Rekorde r(pfad);
+    QCOMPARE(r.Stand().wuerfe, 3);
+    for (const QString& n : reste) QVERIFY2(!QFileInfo::exists(tmp.filePath(n)), qPrintable(n));
+    for (const QString& n : bleiben)
+        QVERIFY2(QFileInfo(tmp.filePath(n)).isSymLink() || Inhalt(tmp.filePath(n)) == "eigenes",
+                 qPrintable(n));
+    QCOMPARE(Inhalt(tmp.filePath(QStringLiteral("draussen"))), QByteArray("draussen"));
+}
+
+int main(int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--wuerfe") == 0)
+        return Helfer(QFile::decodeName(argv[2]), QByteArray(argv[3]).toInt());
+    Rekorde_Test test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "rekorde_test.moc"
