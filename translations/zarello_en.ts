@@ -166,6 +166,45 @@
     </message>
 </context>
 <context>
+    <name>zarello::Bestenliste</name>
+    <message>
+        <source>Die besten Spiele</source>
+        <translation>The best games</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Höchster Kredit</source>
+        <translation>Highest credit</translation>
+    </message>
+    <message>
+        <source>Würfe bis zur Sprengung</source>
+        <translation>Rolls to break the bank</translation>
+    </message>
+    <message>
+        <source>Noch kein Spiel</source>
+        <translation>No game yet</translation>
+    </message>
+    <message>
+        <source>Platz %1, Tag %2</source>
+        <translation>Place %1, day %2</translation>
+    </message>
+    <message>
+        <source>Höchster Kredit %1</source>
+        <translation>Highest credit %1</translation>
+    </message>
+    <message>
+        <source>Bank gesprengt nach %1 Würfen</source>
+        <translation>Bank broken after %1 rolls</translation>
+    </message>
+    <message>
+        <source>Bank nicht gesprengt</source>
+        <translation>Bank not broken</translation>
+    </message>
+</context>
+<context>
     <name>zarello::Bilanz_Diagramm</name>
     <message>
         <source>Verlauf des Kredits</source>

@@ -8,10 +8,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QRandomGenerator>
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include <fcntl.h>
@@ -32,6 +34,8 @@ const QByteArray Schluessel_Format = QByteArrayLiteral("Format");
 const QByteArray Format = QByteArrayLiteral("2");
 const QByteArray Format_Ohne_Pruefsumme = QByteArrayLiteral("1");
 const QByteArray Pruefsumme_Kopf = QByteArrayLiteral("; Pruefsumme=");
+// One of the best games: "Bestes_Spiel_<place>=<id in hex>,<credit>,<rolls to break>,<day>".
+const QByteArray Bestes_Kopf = QByteArrayLiteral("Bestes_Spiel_");
 // A temporary file of a write in progress: "<name>.neu-XXXXXX".
 const QByteArray Neu_Zusatz = QByteArrayLiteral(".neu-");
 
@@ -72,6 +76,24 @@ Rekorde::Werte Vereinen(const Rekorde::Werte& datei, const Rekorde::Werte& offen
     return w;
 }
 
+using Beste = std::vector<Rekorde::Bestes_Spiel>;
+
+// The best games of the file with this run's games put in, each game once.
+Beste Vereinen(const Beste& datei, const Beste& offen) {
+    Beste alle = datei;
+    for (const Rekorde::Bestes_Spiel& spiel : offen) {
+        const auto gleich = std::find_if(alle.begin(), alle.end(),
+                                         [&](const auto& s) { return s.kennung == spiel.kennung; });
+        if (gleich != alle.end())
+            *gleich = spiel;
+        else
+            alle.push_back(spiel);
+    }
+    std::sort(alle.begin(), alle.end(), Rekorde::Besser);
+    if (alle.size() > std::size_t(Rekorde::Bestenplaetze)) alle.resize(Rekorde::Bestenplaetze);
+    return alle;
+}
+
 enum class Datei { Fehlt, Gut, Unlesbar, Beschaedigt, Fremder_Verweis };
 
 // What a read found, and what is needed to write the file again with foreign lines intact.
@@ -80,8 +102,10 @@ struct Gelesen {
     QList<QByteArray> zeilen;  // without their line feeds and without the checksum line
     int format_zeile = -1;     // index of "Format=" in zeilen
     int unsere[Feldzahl] = {-1, -1, -1, -1, -1};
-    QByteArray ziel;       // the file to replace: the path, or where its link points
-    bool gibt_es = false;  // ziel exists; then `alt` holds its owner and mode
+    Beste beste;
+    QList<int> beste_zeilen;  // their indices in zeilen
+    QByteArray ziel;          // the file to replace: the path, or where its link points
+    bool gibt_es = false;     // ziel exists; then `alt` holds its owner and mode
     struct stat alt {};
 };
 
@@ -92,6 +116,29 @@ QByteArray Pruefsumme(const QByteArray& daten) {
 bool Nur_Ziffern(const QByteArray& text) {
     return !text.isEmpty() && text.size() <= 19 &&
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::optional<Rekorde::Bestes_Spiel> Bestes_Spiel_Lesen(const QByteArray& wert) {
+    const QList<QByteArray> teile = wert.split(',');
+    if (teile.size() != 4 || teile[0].size() != 16) return std::nullopt;
+    Rekorde::Bestes_Spiel spiel;
+    bool ok[3] = {};
+    spiel.kennung = teile[0].toULongLong(&ok[0], 16);
+    spiel.hoechster_kredit = teile[1].toLongLong(&ok[1]);
+    spiel.wuerfe_bis_sprengung = teile[2].toLongLong(&ok[2]);
+    spiel.datum = QDate::fromString(QString::fromLatin1(teile[3]), Qt::ISODate);
+    if (!ok[0] || !ok[1] || !ok[2] || !Nur_Ziffern(teile[1]) || !Nur_Ziffern(teile[2]) ||
+        !spiel.datum.isValid() || teile[3].size() != 10)
+        return std::nullopt;
+    return spiel;
+}
+
+QByteArray Bestes_Spiel_Zeile(int platz, const Rekorde::Bestes_Spiel& spiel) {
+    return Bestes_Kopf + QByteArray::number(platz) + '=' +
+           QByteArray::number(spiel.kennung, 16).rightJustified(16, '0') + ',' +
+           QByteArray::number(spiel.hoechster_kredit) + ',' +
+           QByteArray::number(spiel.wuerfe_bis_sprengung) + ',' +
+           spiel.datum.toString(Qt::ISODate).toLatin1() + '\n';
 }
 
 Datei Zerlegen(const QByteArray& inhalt, Gelesen& g) {
@@ -123,6 +170,18 @@ Datei Zerlegen(const QByteArray& inhalt, Gelesen& g) {
         if (!in_unserem || gleich < 0) continue;  // not ours: kept as it is
         const QByteArray schluessel = zeile.left(gleich).trimmed();
         const QByteArray wert = zeile.mid(gleich + 1).trimmed();
+        if (schluessel.startsWith(Bestes_Kopf)) {
+            const QByteArray platz = schluessel.mid(Bestes_Kopf.size());
+            const int nummer = Nur_Ziffern(platz) ? platz.toInt() : 0;
+            if (nummer >= 1 && nummer <= Rekorde::Bestenplaetze) {
+                const auto spiel = Bestes_Spiel_Lesen(wert);
+                if (!spiel || g.beste.size() >= std::size_t(Rekorde::Bestenplaetze))
+                    return Datei::Beschaedigt;
+                g.beste.push_back(*spiel);
+                g.beste_zeilen << i;
+                continue;
+            }
+        }
         if (schluessel == Schluessel_Format) {
             if (g.format_zeile >= 0) return Datei::Beschaedigt;
             g.format_zeile = i;
@@ -141,20 +200,26 @@ Datei Zerlegen(const QByteArray& inhalt, Gelesen& g) {
     if (g.format_zeile < 0) return Datei::Beschaedigt;  // not a records file
     if (format == Format ? !hat_pruefsumme : format != Format_Ohne_Pruefsumme)
         return Datei::Beschaedigt;
+    std::sort(g.beste.begin(), g.beste.end(), Rekorde::Besser);
     g.zeilen = std::move(zeilen);
     return Datei::Gut;
 }
 
-// The whole file for `w`: our lines replaced, every other line kept, the checksum last.
-QByteArray Aufbauen(const Gelesen& g, const Rekorde::Werte& w) {
+// The whole file for `w` and `beste`: our lines replaced, every other line kept, the
+// checksum last.
+QByteArray Aufbauen(const Gelesen& g, const Rekorde::Werte& w, const Beste& beste) {
     const auto zeile = [&](int f) {
         return QByteArray(Felder[f].schluessel) + '=' + QByteArray::number(w.*Felder[f].wert) +
                '\n';
     };
+    QByteArray bestenliste;
+    for (std::size_t p = 0; p < beste.size(); ++p)
+        bestenliste += Bestes_Spiel_Zeile(int(p + 1), beste[p]);
     QByteArray aus;
     if (g.format_zeile < 0) {
         aus = '[' + Abschnitt + "]\n" + Schluessel_Format + '=' + Format + '\n';
         for (int f = 0; f < Feldzahl; ++f) aus += zeile(f);
+        aus += bestenliste;
     } else {
         for (int i = 0; i < g.zeilen.size(); ++i) {
             const int* eigene = std::find(std::begin(g.unsere), std::end(g.unsere), i);
@@ -162,6 +227,9 @@ QByteArray Aufbauen(const Gelesen& g, const Rekorde::Werte& w) {
                 aus += Schluessel_Format + '=' + Format + '\n';
                 for (int f = 0; f < Feldzahl; ++f)
                     if (g.unsere[f] < 0) aus += zeile(f);
+                aus += bestenliste;
+            } else if (g.beste_zeilen.contains(i)) {
+                // written together after the format line
             } else if (eigene != std::end(g.unsere)) {
                 aus += zeile(int(eigene - std::begin(g.unsere)));
             } else {
@@ -330,6 +398,16 @@ bool Platzmangel(int fehler) { return fehler == ENOSPC || fehler == EDQUOT || fe
 
 }  // namespace
 
+bool Rekorde::Besser(const Bestes_Spiel& a, const Bestes_Spiel& b) {
+    const bool a_gesprengt = a.wuerfe_bis_sprengung > 0, b_gesprengt = b.wuerfe_bis_sprengung > 0;
+    if (a_gesprengt != b_gesprengt) return a_gesprengt;
+    if (a.wuerfe_bis_sprengung != b.wuerfe_bis_sprengung)
+        return a.wuerfe_bis_sprengung < b.wuerfe_bis_sprengung;
+    if (a.hoechster_kredit != b.hoechster_kredit) return a.hoechster_kredit > b.hoechster_kredit;
+    if (a.datum != b.datum) return a.datum < b.datum;
+    return a.kennung < b.kennung;
+}
+
 QString Rekorde::Standard_Pfad() {
     // Relative paths in these variables are ignored, as the XDG rules say, so the place never
     // depends on the current folder.
@@ -370,7 +448,10 @@ Rekorde::Rekorde(QString pfad) : pfad_(std::move(pfad)) {
     QString beiseite;
     switch (Lesen(pfad_, g)) {
     case Datei::Fehlt: break;
-    case Datei::Gut: gelesen_ = g.werte; break;
+    case Datei::Gut:
+        gelesen_ = g.werte;
+        beste_gelesen_ = g.beste;
+        break;
     case Datei::Unlesbar:
         // What cannot be read is never written over: it may hold the player's records.
         schreiben_ = false;
@@ -400,6 +481,7 @@ Rekorde::Rekorde(QString pfad) : pfad_(std::move(pfad)) {
         break;
     }
     werte_ = gelesen_;
+    beste_ = beste_gelesen_;
 }
 
 // Renames a corrupt file to a free name beside it, so that nothing of it is lost.
@@ -442,9 +524,13 @@ void Rekorde::Speichern() {
 
     Gelesen g;
     Werte basis;
+    Beste beste_basis;
     switch (Lesen(pfad_, g)) {
     case Datei::Fehlt: break;
-    case Datei::Gut: basis = g.werte; break;
+    case Datei::Gut:
+        basis = g.werte;
+        beste_basis = g.beste;
+        break;
     case Datei::Unlesbar:
         speicherfehler_ = tr("Die Rekorde konnten nicht gespeichert werden: die Datei %1 ist "
                              "nicht lesbar und wird nicht überschrieben.")
@@ -469,6 +555,7 @@ void Rekorde::Speichern() {
                           "Stand weiter.")
                            .arg(QDir::toNativeSeparators(beiseite));
         basis = gelesen_;
+        beste_basis = beste_gelesen_;
         g = Gelesen{};
         g.ziel = QFile::encodeName(pfad_);
         break;
@@ -476,10 +563,13 @@ void Rekorde::Speichern() {
     }
 
     const Werte neu = Vereinen(basis, offen_);
+    const Beste beste_neu = Vereinen(beste_basis, beste_offen_);
     werte_ = neu;
-    const int fehler = Ersetzen(g, Aufbauen(g, neu));
+    beste_ = beste_neu;
+    const int fehler = Ersetzen(g, Aufbauen(g, neu, beste_neu));
     if (fehler != 0) {
         gelesen_ = basis;
+        beste_gelesen_ = beste_basis;
         speicherfehler_ =
             Platzmangel(fehler)
                 ? tr("Die Rekorde konnten nicht gespeichert werden: für %1 reicht der "
@@ -494,6 +584,8 @@ void Rekorde::Speichern() {
     }
     gelesen_ = neu;
     offen_ = {};
+    beste_gelesen_ = beste_neu;
+    beste_offen_.clear();
     speicherfehler_.clear();
 }
 
@@ -506,6 +598,16 @@ void Rekorde::Wurf(qint64 kredit, bool bank_gesprengt, int wurf_im_spiel) {
         offen_.wenigste_wuerfe = Wenigste(offen_.wenigste_wuerfe, wurf_im_spiel);
     }
     werte_ = Vereinen(gelesen_, offen_);
+
+    if (wurf_im_spiel == 1 || spiel_.kennung == 0) {
+        spiel_ = {};
+        spiel_.kennung = QRandomGenerator::system()->generate64() | 1;
+    }
+    spiel_.hoechster_kredit = std::max(spiel_.hoechster_kredit, kredit);
+    if (bank_gesprengt) spiel_.wuerfe_bis_sprengung = wurf_im_spiel;
+    spiel_.datum = QDate::currentDate();
+    beste_offen_ = Vereinen(beste_offen_, {spiel_});
+    beste_ = Vereinen(beste_gelesen_, beste_offen_);
     Speichern();
 }
 

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QString>
 #include <QtGlobal>
+#include <vector>
 
 namespace zarello {
 
@@ -30,6 +32,20 @@ public:
         qint64 wenigste_wuerfe = 0;   // fewest rolls to break the bank; 0 while never broken
     };
 
+    // One of the best games: the highest credit it reached, how many rolls it took to break
+    // the bank (0 while unbroken), and the day of its last roll.
+    struct Bestes_Spiel {
+        quint64 kennung = 0;  // tells the games apart, so a running game keeps its one line
+        qint64 hoechster_kredit = 0;
+        qint64 wuerfe_bis_sprengung = 0;
+        QDate datum;
+        bool operator==(const Bestes_Spiel&) const = default;
+    };
+    // The best games, best first: broken banks before the others, a faster break before a
+    // slower one; then the higher credit, then the earlier day.
+    static constexpr int Bestenplaetze = 10;
+    static bool Besser(const Bestes_Spiel& a, const Bestes_Spiel& b);
+
     // A file larger than this is not a records file: it is set aside as damaged.
     static constexpr qint64 Groesste_Datei = 256 * 1024;
     // How long a change waits for another copy of the game holding the lock.
@@ -49,6 +65,7 @@ public:
     void Wurf(qint64 kredit, bool bank_gesprengt, int wurf_im_spiel);
 
     const Werte& Stand() const { return werte_; }
+    const std::vector<Bestes_Spiel>& Beste_Spiele() const { return beste_; }
     const QString& Pfad() const { return pfad_; }
 
     // Empty while reading and every saving worked; otherwise what went wrong, for the player.
@@ -62,9 +79,13 @@ private:
     bool Beiseitelegen(QString& beiseite);
 
     QString pfad_;
-    Werte gelesen_;           // what the file held when it was last read or written
-    Werte offen_;             // changes of this run not yet in the file
-    Werte werte_;             // gelesen_ and offen_ together: what the player sees
+    Werte gelesen_;  // what the file held when it was last read or written
+    Werte offen_;    // changes of this run not yet in the file
+    Werte werte_;    // gelesen_ and offen_ together: what the player sees
+    std::vector<Bestes_Spiel> beste_gelesen_;  // the best games as last read or written
+    std::vector<Bestes_Spiel> beste_offen_;    // games of this run not yet in the file
+    std::vector<Bestes_Spiel> beste_;          // both together, best first
+    Bestes_Spiel spiel_;                       // the game being played
     QString lesefehler_;      // set once at start: the file could not be read or was corrupt
     QString beschaedigt_;     // the file was found corrupt during play and set aside
     QString speicherfehler_;  // the last attempt to save failed

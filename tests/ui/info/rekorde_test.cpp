@@ -11,6 +11,7 @@
 #include <sys/types.h>
 #include <unistd.h>
 #include <QCryptographicHash>
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -20,6 +21,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <limits>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "rekorde.h"
 
@@ -87,6 +91,7 @@ private slots:
     void Verweise_Und_Besitzer_data();
     void Verweise_Und_Besitzer();
     void Reste_Eines_Abbruchs();
+    void Beste_Spiele();
 };
 
 void Rekorde_Test::Fehlende_Datei_Wird_Angelegt_Und_Ueberlebt_Neustart() {
@@ -227,6 +232,10 @@ void Rekorde_Test::Beschaedigt_data() {
     QTest::newRow("not a number") << QByteArray("[Rekorde]\nFormat=1\nWuerfe=drei\n");
     QTest::newRow("negative") << QByteArray("[Rekorde]\nFormat=1\nSpiele=-4\n");
     QTest::newRow("cut off") << QByteArray("[Rekorde]\nFormat=1\nHoechster_Kredit=1e");
+    QTest::newRow("best game unreadable")
+        << QByteArray("[Rekorde]\nFormat=1\nBestes_Spiel_1=zz,50000,0,2026-12-13\n");
+    QTest::newRow("best game on no day")
+        << QByteArray("[Rekorde]\nFormat=1\nBestes_Spiel_2=00000000000000ff,50000,0,2026-13-13\n");
     QTest::newRow("old file cut inside a number") << QByteArray("[Rekorde]\nFormat=1\nWuerfe=10");
     const QByteArray gut = "[Rekorde]\nFormat=2\nWuerfe=1000\n";
     QTest::newRow("checksum line cut off") << gut;
@@ -397,6 +406,11 @@ void Rekorde_Test::Viele_Prozesse_Zugleich() {
     QCOMPARE(r.Stand().wuerfe, Kopien * Wuerfe);
     QCOMPARE(r.Stand().spiele, Kopien);
     QCOMPARE(r.Stand().hoechster_kredit, 50000 + Wuerfe);
+    // Each copy's game is one of the best games, once.
+    QCOMPARE(r.Beste_Spiele().size(), std::size_t(Kopien));
+    for (const Rekorde::Bestes_Spiel& spiel : r.Beste_Spiele())
+        QCOMPARE(spiel.hoechster_kredit, 50000 + Wuerfe);
+    QVERIFY(r.Beste_Spiele()[0].kennung != r.Beste_Spiele()[1].kennung);
 }
 
 // Counts at the largest 64-bit value stay there instead of wrapping round.
@@ -486,9 +500,15 @@ void Rekorde_Test::Fremdes_Bleibt_Byte_Fuer_Byte() {
     Rekorde r(pfad);
     QCOMPARE(r.Stand().wuerfe, 9);
     r.Wurf(80000, true, 3);
+    QCOMPARE(r.Beste_Spiele().size(), std::size_t(1));
+    const QByteArray bestes =
+        "Bestes_Spiel_1=" +
+        QByteArray::number(r.Beste_Spiele()[0].kennung, 16).rightJustified(16, '0') + ",80000,3," +
+        QDate::currentDate().toString(Qt::ISODate).toLatin1() + "\n";
     QCOMPARE(Inhalt(pfad),
              Mit_Pruefsumme("[General]\nfremd=\"a;b\", %U00E4\n\n[Rekorde]\nBank_Gesprengt=2\n"
-                            "Format=2\nWenigste_Wuerfe_Bis_Zur_Sprengung=3\n"
+                            "Format=2\nWenigste_Wuerfe_Bis_Zur_Sprengung=3\n" +
+                            bestes +
                             "Hoechster_Kredit=80000\nSpiele=2\nWuerfe=10\nZusatz = \\x01  zwei  \n"
                             "\n[Andere]\r\nschluessel=wert mit \"Zeichen\"\\\\\r\n"));
     QCOMPARE(Rekorde(pfad).Hinweis(), QString());
@@ -570,6 +590,40 @@ void Rekorde_Test::Reste_Eines_Abbruchs() {
         QVERIFY2(QFileInfo(tmp.filePath(n)).isSymLink() || Inhalt(tmp.filePath(n)) == "eigenes",
                  qPrintable(n));
     QCOMPARE(Inhalt(tmp.filePath(QStringLiteral("draussen"))), QByteArray("draussen"));
+}
+
+// The ten best games: broken banks first, the faster the better, then the highest credit;
+// a game keeps one entry while it goes on, and the list survives the next run.
+void Rekorde_Test::Beste_Spiele() {
+    QTemporaryDir tmp;
+    const QString pfad = tmp.filePath(QStringLiteral("rekorde.ini"));
+    Rekorde r(pfad);
+    QVERIFY(r.Beste_Spiele().empty());
+    r.Wurf(60000, false, 1);  // a game that rose and fell
+    r.Wurf(40000, false, 2);
+    QCOMPARE(r.Beste_Spiele().size(), std::size_t(1));
+    QCOMPARE(r.Beste_Spiele()[0].hoechster_kredit, 60000);
+    for (int w = 1; w <= 5; ++w) r.Wurf(w == 5 ? 1000300 : 500000, w == 5, w);  // broken in 5
+    r.Wurf(70000, false, 1);                                                    // broken in 2
+    r.Wurf(1000100, true, 2);
+    for (int k = 51; k <= 59; ++k) r.Wurf(k * 1000, false, 1);
+    const std::vector<std::pair<qint64, qint64>> erwartet = {
+        {1000100, 2}, {1000300, 5}, {60000, 0}, {59000, 0}, {58000, 0},
+        {57000, 0},   {56000, 0},   {55000, 0}, {54000, 0}, {53000, 0}};
+    const auto pruefen = [&](const Rekorde& rek) {
+        QCOMPARE(rek.Beste_Spiele().size(), erwartet.size());
+        for (std::size_t i = 0; i < erwartet.size(); ++i) {
+            const Rekorde::Bestes_Spiel& spiel = rek.Beste_Spiele()[i];
+            QCOMPARE(std::make_pair(spiel.hoechster_kredit, spiel.wuerfe_bis_sprengung),
+                     erwartet[i]);
+            QCOMPARE(spiel.datum, QDate::currentDate());
+        }
+    };
+    pruefen(r);
+    const Rekorde wieder(pfad);
+    QCOMPARE(wieder.Hinweis(), QString());
+    pruefen(wieder);
+    QCOMPARE(wieder.Beste_Spiele(), r.Beste_Spiele());
 }
 
 int main(int argc, char* argv[]) {
