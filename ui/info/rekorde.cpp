@@ -270,9 +270,15 @@ Datei Lesen(const QString& pfad, Gelesen& g) {
         if (st.st_size > Rekorde::Groesste_Datei) {
             zustand = Datei::Beschaedigt;
         } else {
-            inhalt.resize(Rekorde::Groesste_Datei + 1);
+            // One byte more than the file holds tells the end; a file that grew meanwhile
+            // is read on up to the limit.
+            inhalt.resize(qsizetype(st.st_size) + 1);
             qsizetype gelesen = 0;
-            while (gelesen < inhalt.size()) {
+            for (;;) {
+                if (gelesen == inhalt.size()) {
+                    if (gelesen > Rekorde::Groesste_Datei) break;
+                    inhalt.resize(std::min<qsizetype>(2 * gelesen, Rekorde::Groesste_Datei + 1));
+                }
                 const ssize_t n = ::read(fd, inhalt.data() + gelesen, inhalt.size() - gelesen);
                 if (n < 0 && errno == EINTR) continue;
                 if (n < 0) zustand = Datei::Unlesbar;
@@ -310,6 +316,7 @@ int Ersetzen(const Gelesen& g, const QByteArray& inhalt) {
         const ssize_t n =
             ::write(fd, inhalt.constData() + geschrieben, inhalt.size() - geschrieben);
         if (n < 0 && errno != EINTR) fehler = errno;
+        if (n == 0) fehler = EIO;  // a file that takes nothing more
         if (n > 0) geschrieben += n;
     }
     if (fehler == 0 && g.gibt_es) {

@@ -17,7 +17,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <limits>
@@ -133,9 +132,11 @@ void Rekorde_Test::Jede_Aenderung_Sofort_Geschrieben() {
     Rekorde r(pfad);
     for (int n = 1; n <= 3; ++n) {
         r.Wurf(50000 + n, false, n);
-        const QSettings datei(pfad, QSettings::IniFormat);
-        QCOMPARE(datei.value(QStringLiteral("Rekorde/Wuerfe")).toInt(), n);
-        QCOMPARE(datei.value(QStringLiteral("Rekorde/Hoechster_Kredit")).toInt(), 50000 + n);
+        // Read as bytes: a settings reader in this process would keep a file of the same
+        // size and time stamp cached.
+        const QList<QByteArray> zeilen = Inhalt(pfad).split('\n');
+        QVERIFY(zeilen.contains("Wuerfe=" + QByteArray::number(n)));
+        QVERIFY(zeilen.contains("Hoechster_Kredit=" + QByteArray::number(50000 + n)));
     }
 }
 
