@@ -49,7 +49,7 @@ public:
     // A file larger than this is not a records file: it is set aside as damaged.
     static constexpr qint64 Groesste_Datei = 256 * 1024;
     // How long a change waits for another copy of the game holding the lock.
-    static constexpr int Sperre_Warten_ms = 2000;
+    static constexpr int Sperre_Warten_ms = 1000;
 
     // "zarello/rekorde.ini" in the user's configuration folder: XDG_CONFIG_HOME when it is an
     // absolute path, else HOME's (or, without HOME, the account's home folder's) ".config".

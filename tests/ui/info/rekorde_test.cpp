@@ -4,8 +4,10 @@
 // once, and a missing, unreadable, unwritable or corrupt file never costs the game. Odd lock
 // files, other copies of the game writing at the same time, a full disk, links and damage
 // during play neither freeze the game nor lose a count.
+#include <fcntl.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -345,6 +347,7 @@ void Rekorde_Test::Seltsame_Sperre_data() {
     QTest::newRow("dangling link") << QStringLiteral("verweis") << false;
     QTest::newRow("link to /dev/zero") << QStringLiteral("null") << false;
     QTest::newRow("stale lock of a crashed run") << QStringLiteral("alt") << true;
+    QTest::newRow("held by another copy") << QStringLiteral("gehalten") << false;
 }
 
 // No lock file freezes a roll; one that cannot be used costs the saving, not the counts.
@@ -360,23 +363,36 @@ void Rekorde_Test::Seltsame_Sperre() {
     if (art == QLatin1String("verweis")) QVERIFY(QFile::link(tmp.filePath("weg"), sperre));
     if (art == QLatin1String("null")) QVERIFY(QFile::link(QStringLiteral("/dev/zero"), sperre));
     if (art == QLatin1String("alt")) Schreiben(sperre, "999999999\nzarello\nirgendwo\n");
+    // A lock of its own open file, as another process holds it.
+    int gehalten = -1;
+    if (art == QLatin1String("gehalten")) {
+        gehalten = ::open(s.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        QVERIFY(gehalten >= 0);
+        QCOMPARE(::flock(gehalten, LOCK_EX), 0);
+    }
 
     QElapsedTimer uhr;
     uhr.start();
     Rekorde r(pfad);
-    r.Wurf(50100, false, 1);
-    r.Wurf(50200, false, 2);
-    QVERIFY2(uhr.elapsed() < Eingefroren_ms, qPrintable(QString::number(uhr.elapsed())));
+    for (int w = 1; w <= 2; ++w) {
+        uhr.restart();
+        r.Wurf(50000 + 100 * w, false, w);
+        QVERIFY2(uhr.elapsed() < Eingefroren_ms, qPrintable(QString::number(uhr.elapsed())));
+    }
     QCOMPARE(r.Stand().wuerfe, 2);
     QCOMPARE(r.Gespeichert(), gespeichert);
     if (gespeichert) {
         QCOMPARE(Rekorde(pfad).Stand().wuerfe, 2);
         return;
     }
-    QVERIFY(r.Hinweis().contains(QStringLiteral("Sperrdatei")));
+    QVERIFY2(
+        r.Hinweis().contains(QString::fromUtf8(gehalten >= 0 ? "hält die Sperre" : "Sperrdatei")),
+        qPrintable(r.Hinweis()));
     QVERIFY(!QFileInfo::exists(pfad));
     // Once the lock can be used again, the rolls kept meanwhile are written too.
-    if (QFileInfo(sperre).isDir())
+    if (gehalten >= 0)
+        ::close(gehalten);
+    else if (QFileInfo(sperre).isDir())
         QVERIFY(QDir(sperre).removeRecursively());
     else
         QVERIFY(QFile::remove(sperre));
