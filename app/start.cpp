@@ -227,8 +227,11 @@ std::optional<bool> Sitzungsbus_Antwortet() {
     for (const QByteArray& adresse : adressen.split(';')) {
         if (!adresse.startsWith("unix:")) return true;  // another kind: not checked
         for (const QByteArray& teil : adresse.mid(5).split(',')) {
-            if (teil.startsWith("path=")) return Bus_Antwortet(teil.mid(5), false);
-            if (teil.startsWith("abstract=")) return Bus_Antwortet(teil.mid(9), true);
+            // Values in D-Bus addresses may be percent-escaped.
+            if (teil.startsWith("path="))
+                return Bus_Antwortet(QByteArray::fromPercentEncoding(teil.mid(5)), false);
+            if (teil.startsWith("abstract="))
+                return Bus_Antwortet(QByteArray::fromPercentEncoding(teil.mid(9)), true);
         }
     }
     return true;
