@@ -349,19 +349,31 @@ public:
 
     Ergebnis Nehmen(const QString& pfad, int warten_ms) {
         const QByteArray name = QFile::encodeName(pfad);
-        fd_ = ::open(name.constData(),
-                     O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
-        if (fd_ < 0) return Ergebnis::Unbrauchbar;
-        struct stat st {};
-        if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) return Ergebnis::Unbrauchbar;
-        if (st.st_uid == 0) Besitzer_Des_Ordners(fd_, name);
         const QDeadlineTimer frist(warten_ms);
         for (;;) {
-            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return Ergebnis::Gesperrt;
-            if (errno == EINTR) continue;
-            if (errno != EWOULDBLOCK) return Ergebnis::Unbrauchbar;
+            if (fd_ >= 0) ::close(fd_);
+            fd_ = ::open(name.constData(),
+                         O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+            if (fd_ < 0) return Ergebnis::Unbrauchbar;
+            struct stat st {};
+            if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) return Ergebnis::Unbrauchbar;
+            if (st.st_uid == 0) Besitzer_Des_Ordners(fd_, name);
+            int fehler;
+            do {
+                fehler = ::flock(fd_, LOCK_EX | LOCK_NB) == 0 ? 0 : errno;
+                if (fehler == EWOULDBLOCK) {
+                    if (frist.hasExpired()) return Ergebnis::Belegt;
+                    ::usleep(5000);
+                }
+            } while (fehler == EINTR || fehler == EWOULDBLOCK);
+            if (fehler != 0) return Ergebnis::Unbrauchbar;
+            // The lock holds only if the name still leads to the file locked: someone may
+            // have removed or replaced it meanwhile. Then the new one is locked.
+            struct stat jetzt {};
+            if (::lstat(name.constData(), &jetzt) == 0 && jetzt.st_dev == st.st_dev &&
+                jetzt.st_ino == st.st_ino)
+                return Ergebnis::Gesperrt;
             if (frist.hasExpired()) return Ergebnis::Belegt;
-            ::usleep(5000);
         }
     }
 
