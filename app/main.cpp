@@ -16,7 +16,7 @@
 
 int main(int argc, char* argv[]) {
     zarello::Vorab_Sprache_Waehlen(argc, argv);  // for what is said before the application exists
-    zarello::Vor_Dem_Start();
+    if (const auto ende = zarello::Vor_Dem_Start(argc, argv)) return *ende;
     QApplication app(argc, argv);
     zarello::Nach_Dem_Start();
     QApplication::setApplicationName(QStringLiteral("Zarello"));

@@ -75,8 +75,36 @@
         <translation>The records could not be saved: the file %1 is damaged and could not be set aside.</translation>
     </message>
     <message>
-        <source>Die Rekorde konnten nicht gespeichert werden (%1).</source>
-        <translation>The records could not be saved (%1).</translation>
+        <source>Es gibt keinen Ordner für die Rekorde: weder XDG_CONFIG_HOME noch HOME nennen einen absoluten Pfad. In diesem Lauf werden sie nur mitgezählt, nicht gespeichert.</source>
+        <translation>There is no folder for the records: neither XDG_CONFIG_HOME nor HOME names an absolute path. In this run they are only counted, not saved.</translation>
+    </message>
+    <message>
+        <source>Die Rekorde werden nicht gelesen und nicht gespeichert: %1 ist ein Verweis auf eine Datei, die nicht Ihnen gehört. In diesem Lauf werden sie nur mitgezählt.</source>
+        <translation>The records are neither read nor saved: %1 is a link to a file that does not belong to you. In this run they are only counted.</translation>
+    </message>
+    <message>
+        <source>Die Rekorde konnten nicht gespeichert werden: eine andere Kopie des Spiels hält die Sperre %1. Sie werden weiter mitgezählt und gespeichert, sobald es wieder geht.</source>
+        <translation>The records could not be saved: another copy of the game holds the lock %1. They are still counted and will be saved as soon as possible.</translation>
+    </message>
+    <message>
+        <source>Die Rekorde konnten nicht gespeichert werden: die Sperrdatei %1 lässt sich nicht anlegen oder ist keine gewöhnliche Datei. Sie werden weiter mitgezählt und gespeichert, sobald es wieder geht.</source>
+        <translation>The records could not be saved: the lock file %1 cannot be created or is not a regular file. They are still counted and will be saved as soon as possible.</translation>
+    </message>
+    <message>
+        <source>Die Rekorde konnten nicht gespeichert werden: %1 ist ein Verweis auf eine Datei, die nicht Ihnen gehört, und wird nicht überschrieben.</source>
+        <translation>The records could not be saved: %1 is a link to a file that does not belong to you and is not written over.</translation>
+    </message>
+    <message>
+        <source>Die Datei der Rekorde wurde während des Spiels beschädigt. Sie wurde als %1 beiseitegelegt; die Rekorde gehen mit dem zuletzt gelesenen Stand weiter.</source>
+        <translation>The records file was damaged during play. It was set aside as %1; the records go on from the values last read.</translation>
+    </message>
+    <message>
+        <source>Die Rekorde konnten nicht gespeichert werden: für %1 reicht der Speicherplatz nicht. Sie werden weiter mitgezählt und gespeichert, sobald es wieder geht.</source>
+        <translation>The records could not be saved: there is not enough space for %1. They are still counted and will be saved as soon as possible.</translation>
+    </message>
+    <message>
+        <source>Die Rekorde konnten nicht gespeichert werden: %1 lässt sich nicht schreiben. Sie werden weiter mitgezählt und gespeichert, sobald es wieder geht.</source>
+        <translation>The records could not be saved: %1 cannot be written. They are still counted and will be saved as soon as possible.</translation>
     </message>
 </context>
 <context>
@@ -92,6 +120,14 @@
     <message>
         <source>Zarello: Die Anzeige DISPLAY=%1 ließ sich nicht öffnen. Prüfen Sie, ob sie läuft und Sie sie benutzen dürfen, oder nennen Sie eine andere, z. B. mit DISPLAY=:0 zarello.</source>
         <translation>Zarello: the display DISPLAY=%1 could not be opened. Check that it is running and that you may use it, or name another, e.g. with DISPLAY=:0 zarello.</translation>
+    </message>
+    <message>
+        <source>Zarello: Mit -platform %1 ließ sich keine Anzeige öffnen. Lassen Sie die Option weg oder nennen Sie eine vorhandene Plattform, z. B. -platform xcb.</source>
+        <translation>Zarello: no display could be opened with -platform %1. Leave the option out or name an existing platform, e.g. -platform xcb.</translation>
+    </message>
+    <message>
+        <source>Zarello: Die Anzeige %1 aus der Option -display ließ sich nicht öffnen. Prüfen Sie, ob sie läuft und Sie sie benutzen dürfen, oder nennen Sie eine andere.</source>
+        <translation>Zarello: the display %1 given with the option -display could not be opened. Check that it is running and that you may use it, or name another one.</translation>
     </message>
 </context>
 <context>
@@ -127,6 +163,45 @@
     <message>
         <source>„%1 --help“ zeigt, was möglich ist.</source>
         <translation>“%1 --help” shows what is possible.</translation>
+    </message>
+</context>
+<context>
+    <name>zarello::Bestenliste</name>
+    <message>
+        <source>Die besten Spiele</source>
+        <translation>The best games</translation>
+    </message>
+    <message>
+        <source>Tag</source>
+        <translation>Day</translation>
+    </message>
+    <message>
+        <source>Höchster Kredit</source>
+        <translation>Highest credit</translation>
+    </message>
+    <message>
+        <source>Würfe bis zur Sprengung</source>
+        <translation>Rolls to break the bank</translation>
+    </message>
+    <message>
+        <source>Noch kein Spiel</source>
+        <translation>No game yet</translation>
+    </message>
+    <message>
+        <source>Platz %1, Tag %2</source>
+        <translation>Place %1, day %2</translation>
+    </message>
+    <message>
+        <source>Höchster Kredit %1</source>
+        <translation>Highest credit %1</translation>
+    </message>
+    <message>
+        <source>Bank gesprengt nach %1 Würfen</source>
+        <translation>Bank broken after %1 rolls</translation>
+    </message>
+    <message>
+        <source>Bank nicht gesprengt</source>
+        <translation>Bank not broken</translation>
     </message>
 </context>
 <context>

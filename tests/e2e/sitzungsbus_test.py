@@ -4,11 +4,13 @@
 
 Without a session bus the game starts no helper process (no dbus-launch, no dbus-daemon
 left behind) and writes no file, even with a home folder it may not write. With a session
-bus it still looks for the global menu and the screen reader bus there.
+bus it still looks for the global menu and the screen reader bus there. A session bus that
+never answers does not keep the window from appearing.
 """
 
 import os
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
@@ -96,6 +98,38 @@ class Sitzungsbus(unittest.TestCase):
             # The game asks the bus for the global menu service and the accessibility bus.
             self.assertIn("com.canonical.AppMenu.Registrar", gesehen)
             self.assertIn("org.a11y.Bus", gesehen)
+            self.assertIsNone(spiel.poll())
+
+    def test_stummer_bus_haelt_das_fenster_nicht_auf(self):
+        """A bus socket that takes connections and never answers: a hung daemon."""
+        for art in ("path", "abstract"):
+            with self.subTest(art), X_Sitzung(fenstermanager=True) as x:
+                stumm = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+                self.addCleanup(stumm.close)
+                if art == "path":
+                    ort = os.path.join(self.heim, "bus")
+                    stumm.bind(ort)
+                else:
+                    ort = "zarello-stumm-" + uuid.uuid4().hex
+                    stumm.bind("\0" + ort)
+                stumm.listen(64)
+                umgebung = self.umgebung(f"unix:{art}={ort}")
+                spiel = x.starten([PROGRAMM], umgebung)
+                x.fenster_suchen("Zarello", frist=30)
+                self.assertIsNone(spiel.poll())
+                spiel.kill()
+                spiel.wait(10)
+
+    def test_stummer_bus_im_laufzeitordner(self):
+        """The user's bus found in XDG_RUNTIME_DIR, hung."""
+        with X_Sitzung(fenstermanager=True) as x:
+            stumm = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+            self.addCleanup(stumm.close)
+            stumm.bind(os.path.join(x.umgebung["XDG_RUNTIME_DIR"], "bus"))
+            stumm.listen(64)
+            x.umgebung.pop("DBUS_SESSION_BUS_ADDRESS", None)
+            spiel = x.starten([PROGRAMM], self.umgebung(None))
+            x.fenster_suchen("Zarello", frist=30)
             self.assertIsNone(spiel.poll())
 
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "bestenliste.h"
 #include "bilanz.h"
 #include "bilanz_buch.h"
 #include "farben.h"
@@ -335,6 +336,9 @@ frm_Bilanz::frm_Bilanz(Bilanz_Buch& buch, QWidget* parent) : QWidget(parent), bu
     mitte->addSpacing(24);
     auto* rechts = new QVBoxLayout;
     rechts->addLayout(rekorde);
+    rechts->addSpacing(8);
+    bestenliste_ = new Bestenliste(this);
+    rechts->addWidget(bestenliste_);
     rechts->addStretch();
     mitte->addLayout(rechts);
     mitte->addStretch();
@@ -382,6 +386,7 @@ void frm_Bilanz::Aktualisieren() {
     rekorde_[2]->setText(Zahl(w.gesprengt));
     rekorde_[3]->setText(w.wuerfe > 0 ? Zahl(w.hoechster_kredit) : QStringLiteral("–"));
     rekorde_[4]->setText(w.wenigste_wuerfe > 0 ? Zahl(w.wenigste_wuerfe) : QStringLiteral("–"));
+    bestenliste_->Zeigen(r.Beste_Spiele());
     hinweis_->setText(r.Hinweis());
     hinweis_->setVisible(!r.Hinweis().isEmpty());
 

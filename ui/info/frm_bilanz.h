@@ -11,6 +11,7 @@ namespace zarello {
 
 class Bilanz;
 class Bilanz_Buch;
+class Bestenliste;
 
 // The line chart of the current game: the credit after each roll and the expected credit,
 // from the start credit to the last roll. However long the game, the whole of it fits the
@@ -69,6 +70,7 @@ private:
     std::array<QLabel*, 10> gefallen_{};  // 1 to 9
     std::array<QLabel*, 10> erwartet_{};  // 1 to 9
     std::array<QLabel*, 5> rekorde_{};
+    Bestenliste* bestenliste_ = nullptr;
     QLabel* hinweis_ = nullptr;
 };
 

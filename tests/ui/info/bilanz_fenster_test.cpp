@@ -3,6 +3,7 @@
 // The balance window: figures of the current game that follow every roll while the window is
 // open, a chart that shows the whole game sharply at any length and scale, and a plain word
 // when the records cannot be kept.
+#include <QDate>
 #include <QDir>
 #include <QLabel>
 #include <QLocale>
@@ -75,6 +76,7 @@ private slots:
     void Linie_Zeigt_Das_Ganze_Spiel_Scharf_data();
     void Linie_Zeigt_Das_Ganze_Spiel_Scharf();
     void Sagt_Wenn_Rekorde_Nicht_Gelesen_Werden();
+    void Zeigt_Die_Besten_Spiele();
 };
 
 void Bilanz_Fenster_Test::Zeigt_Das_Spiel_Und_Folgt_Jedem_Wurf() {
@@ -201,6 +203,44 @@ void Bilanz_Fenster_Test::Sagt_Wenn_Rekorde_Nicht_Gelesen_Werden() {
     QCOMPARE(Text(fenster, "Wuerfe"), QStringLiteral("1"));
     QCOMPARE(Text(fenster, "Rekord_Wuerfe"), QStringLiteral("1"));
     QVERIFY(hinweis->isVisible());
+}
+
+// The best games of all runs: empty at first, then the game with its day, highest credit and
+// broken bank, also after the next start, with each cell's column told to a screen reader.
+void Bilanz_Fenster_Test::Zeigt_Die_Besten_Spiele() {
+    QTemporaryDir tmp;
+    const QString pfad = tmp.filePath(QStringLiteral("rekorde.ini"));
+    const QString heute = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    {
+        Bilanz_Buch buch(pfad);
+        frm_Bilanz fenster(buch);
+        fenster.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+        const QSize groesse = fenster.size();
+        auto* leer = fenster.findChild<QLabel*>(QStringLiteral("Bestenliste_Leer"));
+        QVERIFY(leer && leer->isVisible());
+        QCOMPARE(leer->text(), QStringLiteral("Noch kein Spiel"));
+        Spieltisch t;
+        t.Setzen(1, 6, 10);
+        t.Wurf(1, 3, 6, [&](const Spielstand& s) { buch.Wurf(s, Ergebnis::Weiter); });
+        QVERIFY(!leer->isVisible());
+        QCOMPARE(Text(fenster, "Bestes_Spiel_1_Tag"), heute);
+        QCOMPARE(Text(fenster, "Bestes_Spiel_1_Kredit"), Text(fenster, "Rekord_Hoechster_Kredit"));
+        QCOMPARE(Text(fenster, "Bestes_Spiel_1_Sprengung"), QStringLiteral("–"));
+        QCOMPARE(Text(fenster, "Bestes_Spiel_2_Kredit"), QString());
+        QCOMPARE(
+            fenster.findChild<QLabel*>(QStringLiteral("Bestes_Spiel_1_Kredit"))->accessibleName(),
+            QStringLiteral("Höchster Kredit ") + Text(fenster, "Rekord_Hoechster_Kredit"));
+        QCOMPARE(fenster.findChild<QLabel*>(QStringLiteral("Bestes_Spiel_1_Sprengung"))
+                     ->accessibleName(),
+                 QStringLiteral("Bank nicht gesprengt"));
+        QCOMPARE(fenster.size(), groesse);  // room for all ten from the start
+    }
+    Bilanz_Buch wieder(pfad);  // the next run of the program
+    frm_Bilanz fenster(wieder);
+    QCOMPARE(Text(fenster, "Bestes_Spiel_1_Tag"), heute);
+    QCOMPARE(fenster.findChild<QLabel*>(QStringLiteral("Bestes_Spiel_1_Tag"))->accessibleName(),
+             QStringLiteral("Platz 1, Tag ") + heute);
 }
 
 QTEST_MAIN(Bilanz_Fenster_Test)
