@@ -7,6 +7,7 @@ information windows and closes. It is driven and read through the screen reader'
 carries the accessibility bus for the test itself."""
 
 import os
+import subprocess
 import sys
 import time
 import unittest
@@ -26,7 +27,7 @@ class Wayland(unittest.TestCase):
         self.weston = self.x.starten(
             ["weston", "--backend=headless-backend.so", f"--socket={SOCKEL}",
              "--width=1280", "--height=1024", "--idle-time=0"],
-            umgebung={"DISPLAY": ""}, ausgabe=open(os.devnull, "w"))
+            umgebung={"DISPLAY": ""}, ausgabe=subprocess.DEVNULL)
         ende = time.monotonic() + 15
         while not os.path.exists(os.path.join(laufzeit, SOCKEL)):
             self.assertIsNone(self.weston.poll(), "weston ended at once")
@@ -40,7 +41,7 @@ class Wayland(unittest.TestCase):
         self.haupt = self.v.fenster(self.app, "Zarello")
 
     def knopf(self, wurzel, name):
-        return self.v.eines(wurzel, "button", name)
+        return self.v.eines(wurzel, "push button", name)
 
     def druecken(self, objekt):
         aktionen = objekt.get_action_iface()
@@ -53,9 +54,12 @@ class Wayland(unittest.TestCase):
 
     def test_ein_wurf_und_die_fenster_unter_wayland(self):
         v = self.v
-        # A chip on the first field, which has the focus at the start (red, column 1 and row
-        # 1), then the roll: the game number and the credit follow.
-        self.druecken(v.warten_bis(lambda: v.fokus(self.app), 10, "no focus"))
+        # A chip on the field of column 1 and row 1 (red), then the roll: the game number and
+        # the credit follow.
+        feld = [o for o in v.alle(self.haupt, "push button")
+                if o.get_name().startswith("Spalte 1, Reihe 1")]
+        self.assertEqual(len(feld), 1)
+        self.druecken(feld[0])
         v.warten_bis(lambda: self.text("Einsatz") == "10", 10, "no chip placed")
         self.druecken(self.knopf(self.haupt, "Würfeln"))
         v.warten_bis(lambda: self.text("Spielnummer") == "1", 20, "the roll never settled")
