@@ -132,8 +132,7 @@ QStringList Hbw_Zeilen(int sprache) {
             QStringLiteral("Würfel (III): 1 2 5 6 7 9,   Würfel (IV): 1 3 4 5 8 9,   "
                            "Würfel (V): 2 3 4 6 7 8"),
             QString(),
-            QStringLiteral("Viel Vergnügen mit Zarello und den Hubrik'schen Würfeln! "
-                           "Ihr Zarello Team"),
+            QStringLiteral("Viel Vergnügen mit Zarello und den Hubrik'schen Würfeln!"),
             QString(),
         };
     }
