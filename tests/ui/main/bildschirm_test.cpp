@@ -36,6 +36,19 @@ QWidget* Zeigen(frm_Zarello& haupt, const char* name) {
     return fenster;
 }
 
+// The main window, shown and centred on the screen as the program centres it on a window
+// system (the offscreen platform leaves every window at the top left).
+std::unique_ptr<frm_Zarello> Hauptfenster() {
+    auto haupt = test::Gezeigtes_Fenster();
+    if (!haupt) return haupt;
+    const QRect schirm = haupt->screen()->availableGeometry();
+    const QSize aussen = haupt->frameGeometry().size();
+    haupt->move(schirm.x() + std::max(0, (schirm.width() - aussen.width()) / 2),
+                schirm.y() + std::max(0, (schirm.height() - aussen.height()) / 2));
+    QTest::qWaitFor([&] { return haupt->frameGeometry().size() == aussen; });
+    return haupt;
+}
+
 const char* const Menues[] = {"mnu_Regeln", "mnu_HubrikWuerfel", "mnu_Erwart", "mnu_Bilanz",
                               "mnu_Werbung"};
 
@@ -75,8 +88,9 @@ private:
 };
 
 void Bildschirm_Test::Fenster_Passen_Oder_Rollen() {
-    auto haupt = test::Gezeigtes_Fenster();
+    auto haupt = Hauptfenster();
     QVERIFY(haupt);
+    qInfo() << "main window frame" << haupt->frameGeometry();
     const QRect leiste = Auf_Schirm(*haupt->menuBar());
     const QRect brett = Auf_Schirm(*haupt->findChild<QWidget*>(QStringLiteral("Shape1")));
     for (const char* menue : Menues) {
@@ -84,6 +98,7 @@ void Bildschirm_Test::Fenster_Passen_Oder_Rollen() {
         QVERIFY2(w && w != haupt.get(), menue);
         QVERIFY(QTest::qWaitForWindowExposed(w));
         const QRect aussen = w->frameGeometry();
+        qInfo() << w->objectName() << "frame" << aussen;
         QVERIFY2(schirm_.contains(aussen), qPrintable(QStringLiteral("%1 at %2,%3 %4×%5")
                                                           .arg(w->objectName())
                                                           .arg(aussen.x())
@@ -110,7 +125,7 @@ void Bildschirm_Test::Fenster_Passen_Oder_Rollen() {
 }
 
 void Bildschirm_Test::Tipp_Verdeckt_Nichts_Wichtiges() {
-    auto haupt = test::Gezeigtes_Fenster();
+    auto haupt = Hauptfenster();
     QVERIFY(haupt);
     QList<QRect> frei{Auf_Schirm(*haupt->findChild<QWidget*>(QStringLiteral("Shape1")))};
     for (const char* name : {"lbl_oben", "txt_Einsatz", "txt_Gewinn", "txt_Kredit", "cmd_Wuerfeln"})
@@ -143,7 +158,7 @@ void Bildschirm_Test::Tipp_Verdeckt_Nichts_Wichtiges() {
 // A window moved by the player opens there again, also after it was closed; a place off every
 // screen now (a screen since unplugged) brings it back onto the screen.
 void Bildschirm_Test::Ort_Bleibt_Und_Ist_Auf_Dem_Schirm() {
-    auto haupt = test::Gezeigtes_Fenster();
+    auto haupt = Hauptfenster();
     QVERIFY(haupt);
     QWidget* w = Zeigen(*haupt, "mnu_Werbung");
     QVERIFY(QTest::qWaitForWindowExposed(w));
