@@ -68,7 +68,8 @@ void Bilanz::Wurf_Erfassen(const Spielstand& s) {
     // The settlement charges the whole stake and pays what the evaluation summed up.
     const double gewinn = s.Gewinn_Summe;
     kredit_.push_back(s.Kredit - s.Einsatz + gewinn);
-    erwartet_.push_back(erwartet_.back() + erwartet_netto);
+    // A credit cannot fall below nothing: neither can the credit the odds expect.
+    erwartet_.push_back(std::max(0.0, erwartet_.back() + erwartet_netto));
     einsatz_gesamt_ += s.Einsatz;
     gewinn_gesamt_ += gewinn;
     groesster_gewinn_ = std::max(groesster_gewinn_, gewinn);

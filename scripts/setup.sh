@@ -18,6 +18,7 @@ packages=(
   debhelper lintian diffoscope-minimal dex man-db  # Debian package: build, lint, compare builds, start from the menu entry, check manual pages
   dbus-x11 dbus-daemon dbus-bin  # start-up tests: an autolaunched bus, a private session bus and its monitor
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n valgrind  # translations: Qt6LinguistTools, lupdate/lrelease, Qt's German texts; instruction counts in bench/vergleich.py
+  weston qt6-wayland  # a Wayland desktop: a headless compositor and Qt's Wayland platform
 )
 
 missing=()

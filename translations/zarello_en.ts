@@ -481,6 +481,14 @@
         <translation>came up</translation>
     </message>
     <message>
+        <source>Würfe (%1 davon ohne Spielnummer, da alles verspielt)</source>
+        <translation>Rolls (%1 of them without a game number, as everything was lost)</translation>
+    </message>
+    <message>
+        <source>Kredit nach %1 Wurf: %2, erwartet: %3</source>
+        <translation>Credit after %1 roll: %2, expected: %3</translation>
+    </message>
+    <message>
         <source>Kredit nach %1 Würfen: %2, erwartet: %3</source>
         <translation>Credit after %1 rolls: %2, expected: %3</translation>
     </message>
@@ -576,7 +584,7 @@
     </message>
     <message>
         <source>Das Spiel wird durch die Würfel-Taste ausgelöst.</source>
-        <translation>The Roll button starts the play.</translation>
+        <translation>The Roll button throws the dice.</translation>
     </message>
     <message>
         <source>Wenn Sie mit der Maus über die Felder fahren, werden die möglichen Gewinne angezeigt.</source>
@@ -723,7 +731,7 @@
     <name>zarello::frm_Werbung</name>
     <message>
         <source>Zarello ist ein Glücks-Spiel, ähnlich dem Roulette. Sie setzen auf  einige Felder Ihre Einsätze, die Bank zieht Ihre Einsätze ein und zahlt Ihre Gewinne aus.</source>
-        <translation>Zarello is a game of chance, much like roulette. You place your stakes on  some fields, the bank collects your stakes and pays out your winnings.</translation>
+        <translation>Zarello is a game of chance, much like roulette. You place your stakes on some fields, the bank collects your stakes and pays out your winnings.</translation>
     </message>
     <message>
         <source>Dieses Spiel ist natürlich auch auf einem Spielbrett mit den original Hubrik&apos;schen Würfeln zu spielen.</source>
@@ -738,12 +746,16 @@
         <translation>If you are interested, please contact me:</translation>
     </message>
     <message>
-        <source>Zarello – das Würfelspiel auf dem 9 × 9-Brett</source>
-        <translation>Zarello – the dice game on the 9 × 9 board</translation>
+        <source>Zarello Team, E-Mail: zarello@example.org</source>
+        <translation>Zarello Team, e-mail: zarello@example.org</translation>
     </message>
     <message>
-        <source>Weitere Spiele finden Sie auf meiner Homepage:       Spiele mit den Hubrik&apos;schen Würfeln</source>
-        <translation>More games are on my homepage:       games with the Hubrik&apos;ian Dice</translation>
+        <source>Weitere Spiele finden Sie auf meiner Homepage:       https://zarello.example.org</source>
+        <translation>More games are on my homepage: https://zarello.example.org</translation>
+    </message>
+    <message>
+        <source>Version %1, Lizenz: MIT</source>
+        <translation>Version %1, licence: MIT</translation>
     </message>
 </context>
 <context>

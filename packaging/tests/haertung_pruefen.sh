@@ -11,7 +11,8 @@
 # With OFF (Debug and sanitizer builds, which are built without hardening) it reports the
 # check as skipped with exit code 77. STACK_CLASH and CF_PROTECTION say whether the compiler
 # took those options (cmake/Haertung.cmake tests it); both default to ON. DEBUG_FILE is the
-# separate debug information of a stripped program (as in a Debian -dbgsym package).
+# separate debug information of a stripped program (as in a Debian -dbgsym package). Without
+# debug information (a plain Release build) the checks that need it say so and are skipped.
 #
 # Stack clash protection leaves no mark in the program itself, so it is read from the options
 # every compilation unit records in its debug information (DW_AT_producer, which GCC writes
@@ -80,26 +81,29 @@ einheiten=$(grep -c . <<<"$urheber")
 alle_mit() {
   [ -n "$urheber" ] && ! grep -vqE -- "(^| )$1( |$)" <<<"$urheber"
 }
-for option in stack_clash cf_schutz; do
-  if ist_an "${!option}" && [ -z "$urheber" ]; then
-    echo "FEHLT:  debug information with the compiler options (build with -g, or give the debug file)"
-    fehler=1
-    break
+# A build without debug information (a plain Release build) records no options: those two
+# checks cannot run there and say so; every other check still runs on the program itself.
+if [ -z "$urheber" ] && { ist_an "$stack_clash" || ist_an "$cf_schutz"; }; then
+  echo "skipped: compiler options of the C++ units (stack clash protection, -fcf-protection):"
+  echo "         the program carries no debug information in this build (build with -g, or"
+  echo "         give the debug file)"
+else
+  if ist_an "$stack_clash"; then
+    pruefe "stack clash protection (-fstack-clash-protection in all $einheiten C++ units)" \
+      alle_mit -fstack-clash-protection
   fi
-done
-if ist_an "$stack_clash"; then
-  pruefe "stack clash protection (-fstack-clash-protection in all $einheiten C++ units)" \
-    alle_mit -fstack-clash-protection
+  if ist_an "$cf_schutz"; then
+    pruefe "control-flow protection (-fcf-protection in all $einheiten C++ units)" \
+      alle_mit '-fcf-protection(=full)?'
+  fi
 fi
-if ist_an "$cf_schutz"; then
-  pruefe "control-flow protection (-fcf-protection in all $einheiten C++ units)" \
-    alle_mit '-fcf-protection(=full)?'
-  # A function that may be called indirectly begins with the landing mark endbr64 (x86).
-  if [ "$(uname -m)" = x86_64 ] && nm "$programm" 2>/dev/null | grep -qE ' T main$'; then
-    pruefe "main begins with endbr64 (indirect branch tracking)" \
-      grep -qE '^ +[0-9a-f]+:\s+endbr64' <<<"$(objdump -d --no-show-raw-insn --disassemble=main \
-        "$programm" | grep -A1 '<main>:')"
-  fi
+# A function that may be called indirectly begins with the landing mark endbr64 (x86): this
+# shows in the program itself, with or without debug information.
+if ist_an "$cf_schutz" && [ "$(uname -m)" = x86_64 ] &&
+  nm "$programm" 2>/dev/null | grep -qE ' T main$'; then
+  pruefe "main begins with endbr64 (indirect branch tracking)" \
+    grep -qE '^ +[0-9a-f]+:\s+endbr64' <<<"$(objdump -d --no-show-raw-insn --disassemble=main \
+      "$programm" | grep -A1 '<main>:')"
 fi
 
 if ! grep -qE ' __[a-z0-9_]+_chk(@|$)' <<<"$symbole"; then

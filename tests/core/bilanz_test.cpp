@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -96,6 +97,19 @@ TEST_F(Bilanz_Test, OneRollSplitsDiagonalAndOtherFields) {
     EXPECT_EQ(b.Gefallen(3), 1);
     EXPECT_EQ(b.Gefallen(1), 0);
     EXPECT_NEAR(b.Erwartet(5), 1.0 / 3, 1e-12);
+}
+
+// A player who keeps winning can stake more than the start credit is expected to bear: the
+// expected credit then ends at 0, never below.
+TEST_F(Bilanz_Test, ExpectedCreditNeverFallsBelowNothing) {
+    std::vector<std::pair<int, int>> alle;
+    for (int c = 1; c <= 9; ++c)
+        for (int r = 1; r <= 9; ++r) alle.emplace_back(c, r);
+    for (int i = 0; i < 100; ++i) Wurf(alle, 90, 5, 5, 5);  // expected -675 a roll
+    const std::vector<double>& e = b.Erwartet_Verlauf();
+    EXPECT_NEAR(e[10], 50000 - 6750, 1e-6);
+    EXPECT_EQ(*std::min_element(e.begin(), e.end()), 0);
+    EXPECT_EQ(e.back(), 0);
 }
 
 // Runs without a win, the biggest win and the credit line over a sequence of rolls.

@@ -13,7 +13,7 @@ from spiel import CMD_WUERFELN, HINTERGRUND_PUNKT, LBL_OBEN, Spiel, feld, feld_o
 from xsitzung import X_Sitzung
 
 PROGRAMM = sys.argv.pop(1)
-# A field of the top row: its tooltip lies beside the board, over the message.
+# A field of the top row, level with the message.
 OBEN = feld_ort(feld(5, 9))
 # The black square behind the fields.
 BRETT = (2040, 360, 5415, 5415)
@@ -57,11 +57,11 @@ class Meldung(unittest.TestCase):
             time.sleep(0.5)  # time for the window system's exposure to arrive
             self.assertEqual(s.ausschnitt(LBL_OBEN), meldung)
 
-            # It lay beside the board, hiding none of it, and over the message.
+            # It lay beside the board, hiding none of it and none of the message.
             brett = s.punkt(*BRETT[:2]) + (s.px(BRETT[2]), s.px(BRETT[3]))
             self.assertFalse(ueberlappen(tipp, brett), (tipp, brett))
             meldung_ort = s.punkt(*LBL_OBEN[:2]) + (s.px(LBL_OBEN[2]), s.px(LBL_OBEN[3]))
-            self.assertTrue(ueberlappen(tipp, meldung_ort), (tipp, meldung_ort))
+            self.assertFalse(ueberlappen(tipp, meldung_ort), (tipp, meldung_ort))
 
             # A real window over the message, hidden by a click on the background.
             x.xdotool("windowactivate", "--sync", s.fenster)

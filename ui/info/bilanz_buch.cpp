@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "bilanz_buch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -21,13 +22,18 @@ const Rekorde& Bilanz_Buch::Bestwerte() { return Laden(); }
 
 void Bilanz_Buch::Wurf(const Spielstand& vor_abrechnung, Ergebnis ergebnis) {
     bilanz_.Wurf_Erfassen(vor_abrechnung);
-    Laden().Wurf(std::llround(bilanz_.Kredit_Verlauf().back()),
+    if (ergebnis == Ergebnis::Alles_Verspielt) ++ohne_spielnummer_;
+    // Every game starts with the start credit: it is a credit the player has had, also when
+    // the first roll loses.
+    const qint64 kredit = std::llround(bilanz_.Kredit_Verlauf().back());
+    Laden().Wurf(std::max<qint64>(kredit, std::llround(Start_Kredit)),
                  ergebnis == Ergebnis::Bank_Gesprengt, bilanz_.Wuerfe());
     emit geaendert();
 }
 
 void Bilanz_Buch::Neues_Spiel() {
     bilanz_.Neues_Spiel();
+    ohne_spielnummer_ = 0;
     emit geaendert();
 }
 

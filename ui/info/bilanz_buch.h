@@ -25,6 +25,9 @@ public:
 
     const Bilanz& Spiel() const { return bilanz_; }
     const Rekorde& Bestwerte();
+    // Rolls of this game after everything was lost: the balance counts them, the main
+    // window's game number does not.
+    int Ohne_Spielnummer() const { return ohne_spielnummer_; }
 
 public slots:
     // One settled roll: the state after the evaluation and before the settlement.
@@ -41,6 +44,7 @@ private:
     QString rekorde_pfad_;
     std::unique_ptr<Rekorde> rekorde_;
     Bilanz bilanz_;
+    int ohne_spielnummer_ = 0;
 };
 
 }  // namespace zarello

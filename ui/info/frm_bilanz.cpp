@@ -8,9 +8,11 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
+#include <QPolygonF>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "bestenliste.h"
 #include "bilanz.h"
@@ -193,17 +195,33 @@ void Bilanz_Diagramm::paintEvent(QPaintEvent*) {
         return;
     }
 
-    // The two lines, one filled bar per device pixel column; the credit on top.
+    // The two lines, the credit on top, smoothed so that a nearly flat line shows as a line
+    // rather than as a staircase of whole pixels. A game with more rolls than pixel columns
+    // is drawn through the range each column covers, so that drawing takes time in
+    // proportion to the width rather than to the number of rolls.
     p.setClipRect(QRect(x0, y0 - linie, breite, hoehe + 2 * linie));
+    p.setRenderHint(QPainter::Antialiasing);
     for (const auto& [werte, farbe] :
          {std::pair{&erwartet, Erwartungsfarbe()}, std::pair{&kredit, Kreditfarbe()}}) {
-        const std::vector<Spanne> spannen = Spalten_Spannen(*werte, breite);
-        for (int j = 0; j < breite; ++j) {
-            const int oben = static_cast<int>(std::lround(y_geraet(spannen[j].hoch))) - linie / 2;
-            const int unten =
-                static_cast<int>(std::lround(y_geraet(spannen[j].tief))) + (linie - linie / 2);
-            p.fillRect(QRect(x0 + j, oben, 1, unten - oben), farbe);
+        QPolygonF linienzug;
+        if (static_cast<int>(werte->size()) <= breite) {
+            for (std::size_t i = 0; i < werte->size(); ++i)
+                linienzug << QPointF(x_geraet(static_cast<double>(i)) + 0.5,
+                                     y_geraet((*werte)[i]) + 0.5);
+        } else {
+            for (const Spanne& sp : Spalten_Spannen(*werte, breite)) {
+                const double x = x0 + linienzug.size() / 2 + 0.5;
+                double erst = y_geraet(sp.hoch) + 0.5;
+                double dann = y_geraet(sp.tief) + 0.5;
+                // Each column continues from where the last one ended.
+                if (!linienzug.isEmpty() &&
+                    std::abs(linienzug.back().y() - dann) < std::abs(linienzug.back().y() - erst))
+                    std::swap(erst, dann);
+                linienzug << QPointF(x, erst) << QPointF(x, dann);
+            }
         }
+        p.setPen(QPen(farbe, linie, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPolyline(linienzug);
     }
 }
 
@@ -276,7 +294,12 @@ frm_Bilanz::frm_Bilanz(Bilanz_Buch& buch, QWidget* parent) : QWidget(parent), bu
     const char* const zaehlung_namen[5] = {"Wuerfe", "Einsatz_gesamt", "Gewinn_gesamt",
                                            "Hoechster_Einzelgewinn", "Laengste_Serie"};
     for (int i = 0; i < 5; ++i) {
-        zaehlung->addWidget(etikett(zaehlung_texte[i]), 1 + i, 0);
+        QLabel* name = etikett(zaehlung_texte[i]);
+        if (i == 0) {
+            wuerfe_name_ = name;
+            name->setObjectName(QStringLiteral("Wuerfe_Name"));
+        }
+        zaehlung->addWidget(name, 1 + i, 0);
         zaehlung_[i] = wert(zaehlung_namen[i]);
         zaehlung->addWidget(zaehlung_[i], 1 + i, 1);
         Etikett_Merken(*zaehlung_[i], zaehlung_texte[i]);
@@ -343,7 +366,9 @@ frm_Bilanz::frm_Bilanz(Bilanz_Buch& buch, QWidget* parent) : QWidget(parent), bu
     mitte->addLayout(rechts);
     mitte->addStretch();
 
-    auto* haupt = new QVBoxLayout(this);
+    // On a small screen the window is smaller than its contents, and they scroll.
+    auto* rollen = new Rollbereich(*this, Qt_Farbe(Fenster_Grau));
+    auto* haupt = new QVBoxLayout(rollen->Inhalt());
     haupt->setContentsMargins(8, 8, 8, 8);
     haupt->addWidget(diagramm_);
     haupt->addSpacing(4);
@@ -351,8 +376,10 @@ frm_Bilanz::frm_Bilanz(Bilanz_Buch& buch, QWidget* parent) : QWidget(parent), bu
     haupt->addSpacing(4);
     haupt->addLayout(zahlen);
     haupt->addWidget(hinweis_);
-    // A fixed window, as big as its contents.
+    // The contents keep their size; the window is as big as they are where the screen allows.
     haupt->setSizeConstraint(QLayout::SetFixedSize);
+    haupt->activate();
+    rollen->Anpassen();
 
     connect(&buch_, &Bilanz_Buch::geaendert, this, &frm_Bilanz::Aktualisieren);
     Aktualisieren();
@@ -370,6 +397,12 @@ void frm_Bilanz::Aktualisieren() {
         ertrag_[t][2]->setText(gesetzt ? Je_Jeton(e.Erwartet_je_Einheit() * Jeton_Wert) : nichts);
     }
     zaehlung_[0]->setText(Zahl(b.Wuerfe()));
+    // The main window's game number leaves out the rolls after everything was lost; the
+    // label says so, so that the two numbers do not seem to disagree.
+    const int ohne = buch_.Ohne_Spielnummer();
+    wuerfe_name_->setText(
+        ohne == 0 ? tr("Würfe")
+                  : tr("Würfe (%1 davon ohne Spielnummer, da alles verspielt)").arg(ohne));
     zaehlung_[1]->setText(Zahl(b.Einsatz_Gesamt()));
     zaehlung_[2]->setText(Zahl(b.Gewinn_Gesamt()));
     zaehlung_[3]->setText(Zahl(b.Groesster_Gewinn()));
@@ -391,7 +424,8 @@ void frm_Bilanz::Aktualisieren() {
     hinweis_->setVisible(!r.Hinweis().isEmpty());
 
     diagramm_->setAccessibleDescription(
-        tr("Kredit nach %1 Würfen: %2, erwartet: %3")
+        (b.Wuerfe() == 1 ? tr("Kredit nach %1 Wurf: %2, erwartet: %3")
+                         : tr("Kredit nach %1 Würfen: %2, erwartet: %3"))
             .arg(b.Wuerfe())
             .arg(Zahl(b.Kredit_Verlauf().back()), Zahl(b.Erwartet_Verlauf().back())));
     diagramm_->update();

@@ -15,9 +15,9 @@ class Bestenliste;
 
 // The line chart of the current game: the credit after each roll and the expected credit,
 // from the start credit to the last roll. However long the game, the whole of it fits the
-// width: each device pixel column shows the range the line covers there, drawn as filled
-// rectangles on whole device pixels, so the lines stay sharp at every scale and drawing takes
-// time in proportion to the width rather than to the number of rolls.
+// width; the lines are drawn smoothed, so that they look like lines at every scale, and a
+// game longer than the chart is wide is drawn through the range of each pixel column, so
+// that drawing takes time in proportion to the width rather than to the number of rolls.
 class Bilanz_Diagramm : public QWidget {
     Q_OBJECT
 public:
@@ -72,6 +72,7 @@ private:
     std::array<QLabel*, 5> rekorde_{};
     Bestenliste* bestenliste_ = nullptr;
     QLabel* hinweis_ = nullptr;
+    QLabel* wuerfe_name_ = nullptr;
 };
 
 }  // namespace zarello

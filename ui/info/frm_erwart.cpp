@@ -89,17 +89,41 @@ const Erwart_Label Erwart_Labels[] = {
          "Die Wahrscheinlichkeit für einen bestimmten Pasch auf der Diagonalen  beträgt     1/36")},
 };
 
+// A short example in brackets, "(zB: 1 + 5)", stays on one line: its blanks become blanks
+// that the line breaking keeps together.
+QString Beispiele_Zusammenhalten(QString text) {
+    constexpr qsizetype laengstes = 16;
+    for (qsizetype auf = text.indexOf(QLatin1Char('(')); auf >= 0;
+         auf = text.indexOf(QLatin1Char('('), auf + 1)) {
+        const qsizetype zu = text.indexOf(QLatin1Char(')'), auf);
+        if (zu < 0) break;
+        if (zu - auf > laengstes || text.indexOf(QLatin1Char('('), auf + 1) < zu ||
+            !text.mid(auf, zu - auf).contains(QLatin1Char('+')))
+            continue;
+        for (qsizetype i = auf; i < zu; ++i) {
+            if (text[i] == QLatin1Char(' ')) text[i] = QChar(0x00A0);
+        }
+    }
+    return text;
+}
+
 }  // namespace
 
 frm_Erwart::frm_Erwart(QWidget* parent) : QWidget(parent) {
     Info_Fenster_Einrichten(*this, "frm_Erwart", tr("Erwartung"));
-    setFixedSize(Groesse(10215, 3990));
-    Feste_Farben(*this, Qt_Farbe(RGB(192, 192, 192)));
+    const QColor grau = Qt_Farbe(RGB(192, 192, 192));
+    Feste_Farben(*this, grau);
+    // On a small screen the window is smaller than its table, and the table scrolls.
+    auto* rollen = new Rollbereich(*this, grau);
+    QWidget* inhalt = rollen->Inhalt();
+    inhalt->setFixedSize(Groesse(10215, 3990));
     for (const Erwart_Label& l : Erwart_Labels) {
-        Beschriftung(*this, l.name, Rechteck(l.links, l.oben, l.breite, l.hoehe),
-                     QCoreApplication::translate("zarello::frm_Erwart", l.text), l.hintergrund,
+        const QString text = QCoreApplication::translate("zarello::frm_Erwart", l.text);
+        Beschriftung(*inhalt, l.name, Rechteck(l.links, l.oben, l.breite, l.hoehe),
+                     l.hoehe > 255 ? Beispiele_Zusammenhalten(text) : text, l.hintergrund,
                      Schrift(8.25, l.fett));
     }
+    rollen->Anpassen();
     Zeilen_Benennen(*this);
 }
 

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 #include <vector>
+#include <algorithm>
+#include <cmath>
 
 #include "info_hilfen.h"
 #include "schrift.h"
@@ -19,6 +21,14 @@ namespace {
 
 constexpr Farbe Hbw_Hintergrund = RGB(128, 255, 128);
 constexpr Farbe Hbw_Schriftfarbe = RGB(0, 0, 0);
+
+// The average width of a letter. Measured rather than read from the font's own table,
+// which some bitmap faces fill with nonsense.
+int Mittlere_Breite(const QFontMetrics& metrik) {
+    static const QString buchstaben =
+        QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+    return qRound(qreal(metrik.horizontalAdvance(buchstaben)) / buchstaben.size());
+}
 
 // The client area: clears itself and prints the lines of the window's language.
 // Each line starts five average letter widths in from the left edge; what does not fit is
@@ -50,14 +60,6 @@ protected:
     }
 
 private:
-    // The average width of a letter. Measured rather than read from the font's own table,
-    // which some bitmap faces fill with nonsense.
-    static int Mittlere_Breite(const QFontMetrics& metrik) {
-        static const QString buchstaben =
-            QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
-        return qRound(qreal(metrik.horizontalAdvance(buchstaben)) / buchstaben.size());
-    }
-
     const frm_hbw& fenster_;
 };
 
@@ -207,10 +209,10 @@ QStringList Hbw_Zeilen(int sprache) {
             QStringLiteral("Strategie-Spiele"),
             QString(),
             QStringLiteral("91 Spiele samt Hubrik'scher Würfel finden Sie in dem Buch:"),
+            QStringLiteral("Auskunft gibt das Zarello Team: https://zarello.example.org, "
+                           "zarello@example.org"),
             QStringLiteral("Würfel (III): 1 2 5 6 7 9,   Würfel (IV): 1 3 4 5 8 9,   "
                            "Würfel (V): 2 3 4 6 7 8"),
-            QStringLiteral("Zarello wird mit diesen drei Würfeln auf einem Brett von 9 × 9 "
-                           "Feldern gespielt."),
             QString(),
             QStringLiteral("Viel Vergnügen mit Zarello und den Hubrik'schen Würfeln!"),
             QString(),
@@ -241,14 +243,14 @@ QStringList Hbw_Zeilen(int sprache) {
         QString(),
         QStringLiteral("91 games including a set of Hubrik'ian Dice you get with the book "
                        "(german)"),
+        QStringLiteral("Ask the Zarello Team: https://zarello.example.org, zarello@example.org"),
         QStringLiteral("Die (III): 1 2 5 6 7 9,   die (IV): 1 3 4 5 8 9,   die (V): 2 3 4 6 7 8"),
-        QStringLiteral("Every number from 1 to 9 stands on exactly two of the three dice."),
         QStringLiteral("Zarello is played with these three dice on a board of 9 × 9 fields."),
         QStringLiteral("Each field of the board stands for a pair of numbers."),
         QString(),
         QStringLiteral("Have a nice time!"),
         QString(),
-        QStringLiteral("Zarello - a game of chance with the Hubrik'ian Dice."),
+        QStringLiteral("The Zarello Team, zarello@example.org"),
     };
 }
 
@@ -268,7 +270,17 @@ frm_hbw::frm_hbw(QWidget* parent) : QWidget(parent) {
 
     druckbereich_ = new Hbw_Druckbereich(*this);
     druckbereich_->setObjectName(QStringLiteral("Druckbereich"));
-    druckbereich_->setFixedSize(Groesse(6600, 5400));
+    // The client area is as wide as the longest line of either language needs, and at least
+    // as wide as the dice window always was, so that no line loses its end at the edge.
+    const QFontMetricsF metrik(druckbereich_->font());
+    qreal laengste = 0;
+    for (int sprache : {1, 2}) {
+        for (const QString& zeile : Hbw_Zeilen(sprache))
+            laengste = std::max(laengste, metrik.horizontalAdvance(zeile));
+    }
+    const int noetig = 5 * Mittlere_Breite(QFontMetrics(druckbereich_->font())) +
+                       static_cast<int>(std::ceil(laengste + metrik.averageCharWidth()));
+    druckbereich_->setFixedSize(std::max(Px(6600), noetig), Px(5400));
 
     auto* anordnung = new QVBoxLayout(this);
     anordnung->setContentsMargins(0, 0, 0, 0);

@@ -7,9 +7,11 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QWindow>
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "info_hilfen.h"
 #include "schrift.h"
@@ -185,11 +187,23 @@ QString Regeln_Box_Text() { return Regeln_Text() + QStringLiteral("\r\n") + Tast
 
 frm_Regeln::frm_Regeln(QWidget* parent) : QWidget(parent), txt_Regeln_(new Regeln_Box(this)) {
     Info_Fenster_Einrichten(*this, "frm_Regeln", tr("Regeln"));
-    setFixedSize(Groesse(6660, 4995));
     txt_Regeln_->setObjectName(QStringLiteral("txt_Regeln"));
     txt_Regeln_->setAccessibleName(tr("Spielregeln"));
     txt_Regeln_->setFont(Schrift(8.25));
-    txt_Regeln_->setGeometry(Rechteck(120, 120, 6375, 4695));
+    // The lines of the rules are broken where they belong; the box is made wide enough for
+    // the longest of them, so that none wraps into a stray word on a line of its own.
+    const QFontMetricsF metrik(txt_Regeln_->font());
+    qreal laengste = 0;
+    for (const QString& zeile : Regeln_Text().split(QStringLiteral("\r\n")))
+        laengste = std::max(laengste, metrik.horizontalAdvance(zeile));
+    const int rahmen = 2 * txt_Regeln_->frameWidth();
+    const int rand = static_cast<int>(std::ceil(2 * txt_Regeln_->document()->documentMargin()));
+    const int leiste = txt_Regeln_->verticalScrollBar()->sizeHint().width();
+    const int noetig = static_cast<int>(std::ceil(laengste)) + rand + rahmen + leiste + 4;
+    QRect box = Rechteck(120, 120, 6375, 4695);
+    box.setWidth(std::max(box.width(), noetig));
+    txt_Regeln_->setGeometry(box);
+    setFixedSize(box.right() + 1 + Px(165), Px(4995));
 }
 
 // The box holds one paragraph per line, so the CR LF pairs become single breaks.

@@ -41,25 +41,28 @@ const Werbung_Label Werbung_Labels[] = {
      QT_TRANSLATE_NOOP("zarello::frm_Werbung",
                        "Sollten Sie Interesse haben, so kontaktieren Sie mich:")},
     {"Label5", 120, 2040, 3855, 495, RGB(255, 128, 0),
-     QT_TRANSLATE_NOOP("zarello::frm_Werbung", "Zarello – das Würfelspiel auf dem 9 × 9-Brett")},
+     QT_TRANSLATE_NOOP("zarello::frm_Werbung", "Zarello Team, E-Mail: zarello@example.org")},
     {"Label6", 120, 2640, 3855, 495, std::nullopt,
-     QT_TRANSLATE_NOOP(
-         "zarello::frm_Werbung",
-         "Weitere Spiele finden Sie auf meiner Homepage:       Spiele mit den Hubrik'schen "
-         "Würfeln")},
+     QT_TRANSLATE_NOOP("zarello::frm_Werbung",
+                       "Weitere Spiele finden Sie auf meiner Homepage:       "
+                       "https://zarello.example.org")},
 };
 
 }  // namespace
 
 frm_Werbung::frm_Werbung(QWidget* parent) : QWidget(parent) {
     Info_Fenster_Einrichten(*this, "frm_Werbung", QStringLiteral("Zarello"));
-    setFixedSize(Groesse(4125, 3420));
+    setFixedSize(Groesse(4125, 3615));
     Feste_Farben(*this, Qt_Farbe(Werbung_Gruen));
     for (const Werbung_Label& l : Werbung_Labels) {
         Beschriftung(*this, l.name, Rechteck(l.links, l.oben, l.breite, l.hoehe),
                      QCoreApplication::translate("zarello::frm_Werbung", l.text), l.hintergrund,
                      Schrift(8.25));
     }
+    // Below the labels: which version this is and under which licence it is given.
+    Beschriftung(*this, "Label7", Rechteck(120, 3240, 3855, 255),
+                 tr("Version %1, Lizenz: MIT").arg(QStringLiteral(ZARELLO_VERSION)), Werbung_Gruen,
+                 Schrift(8.25));
 }
 
 }  // namespace zarello

@@ -5,9 +5,18 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <QLayout>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSettings>
 #include <QWidget>
 #include <QWindow>
 #include <type_traits>
+#include <vector>
+
+#include "fenster_lage.h"
+#include "info_hilfen.h"
 
 #include "bilanz_buch.h"
 #include "frm_bilanz.h"
@@ -42,6 +51,9 @@ bool Info_Fenster::eventFilter(QObject* objekt, QEvent* event) {
         if (fenster->isWindow() && !fenster->isMinimized() && fenster->windowHandle())
             fenster->windowHandle()->setFramePosition(fenster->pos());
     }
+    if (event->type() == QEvent::Hide || event->type() == QEvent::Close) {
+        if (objekt->isWidgetType()) Ort_Merken(*static_cast<QWidget*>(objekt));
+    }
     if (event->type() == QEvent::Close) {
         Fokus_Zurueck();
         if (objekt == regeln_) regeln_ = nullptr;
@@ -53,12 +65,87 @@ bool Info_Fenster::eventFilter(QObject* objekt, QEvent* event) {
     return QObject::eventFilter(objekt, event);
 }
 
+namespace {
+
+// Set on a window once it has been given its place.
+constexpr const char* Platziert = "zarello_platziert";
+
+QString Schluessel(const QWidget& fenster) {
+    return QStringLiteral("Fenster/") + fenster.objectName();
+}
+
+// The program's main window, if it is shown.
+QMainWindow* Hauptfenster() {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* haupt = qobject_cast<QMainWindow*>(w); haupt && haupt->isVisible()) return haupt;
+    }
+    return nullptr;
+}
+
+QRect Auf_Bildschirm(const QWidget& w) { return QRect(w.mapToGlobal(QPoint(0, 0)), w.size()); }
+
+}  // namespace
+
+// Where the player left the window, for the next time it opens, also in a later run.
+void Info_Fenster::Ort_Merken(QWidget& fenster) {
+    if (!fenster.property(Platziert).toBool()) return;
+    QSettings().setValue(Schluessel(fenster), fenster.pos());
+}
+
+// The first showing of a window: as large as the screen allows (its contents scroll where
+// the screen is smaller), and where the player left it last time, on the screen the player
+// has now; the first time ever, beside the main window, off its menu bar and board.
+void Info_Fenster::Platzieren(QWidget& fenster) {
+    fenster.setProperty(Platziert, true);
+    const QMainWindow* haupt = Hauptfenster();
+    const QScreen* bildschirm = haupt ? haupt->screen() : fenster.screen();
+    if (!bildschirm) return;
+    // The frame the window manager will draw around it: as around the main window.
+    QMargins rahmen;
+    if (haupt) {
+        const QRect aussen = haupt->frameGeometry();
+        const QRect innen = haupt->geometry();
+        rahmen = QMargins(innen.left() - aussen.left(), innen.top() - aussen.top(),
+                          aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
+    }
+    const auto begrenzen = [&fenster, &rahmen](const QScreen& s) {
+        if (auto* rollen = fenster.findChild<Rollbereich*>(QString(), Qt::FindDirectChildrenOnly))
+            rollen->Begrenzen(s.availableGeometry().marginsRemoved(rahmen).size());
+        if (fenster.layout()) fenster.layout()->activate();
+    };
+    begrenzen(*bildschirm);
+
+    const QVariant gemerkt = QSettings().value(Schluessel(fenster));
+    if (gemerkt.canConvert<QPoint>() && gemerkt.isValid()) {
+        const QPoint ort = gemerkt.toPoint();
+        const QScreen* dort = QGuiApplication::screenAt(ort + QPoint(rahmen.left(), rahmen.top()));
+        if (!dort) dort = bildschirm;
+        if (dort != bildschirm) begrenzen(*dort);
+        const QSize aussen = fenster.size().grownBy(rahmen);
+        fenster.move(Eingepasst(QRect(ort, aussen), dort->availableGeometry()).topLeft());
+        return;
+    }
+    if (!haupt) return;  // no main window: the window system places it
+    std::vector<QRect> frei;
+    if (haupt->menuWidget()) frei.push_back(Auf_Bildschirm(*haupt->menuWidget()));
+    if (const auto* brett = haupt->findChild<QWidget*>(QStringLiteral("Shape1")))
+        frei.push_back(Auf_Bildschirm(*brett));
+    std::vector<QRect> andere;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != &fenster && w != haupt && w->isVisible() && !(w->windowType() == Qt::ToolTip))
+            andere.push_back(w->frameGeometry());
+    }
+    fenster.move(Info_Lage(bildschirm->availableGeometry(), haupt->frameGeometry(), frei, andere,
+                           fenster.size().grownBy(rahmen)));
+}
+
 // Shows the window beside the others and brings it to the front, also when it is visible.
 // Some window managers offer to minimise even a window that asks for no such button; a
 // minimised window is restored.
 template <class Fenster>
 void Info_Fenster::Zeigen(QPointer<Fenster>& zeiger) {
     Fenster* fenster = Laden(zeiger);
+    if (!fenster->property(Platziert).toBool()) Platzieren(*fenster);
     fenster->setWindowState(fenster->windowState() & ~Qt::WindowMinimized);
     // Where the focus was outside the information windows: Escape brings it back there.
     if (QWidget* fokus = QApplication::focusWidget(); fokus && !Ist_Info_Fenster(fokus->window()))
@@ -117,6 +204,9 @@ void Info_Fenster::Alle_Verbergen() {
 }
 
 void Info_Fenster::Alle_Schliessen() {
+    for (QWidget* w : std::initializer_list<QWidget*>{hbw_, regeln_, erwart_, werbung_, bilanz_}) {
+        if (w) Ort_Merken(*w);
+    }
     delete hbw_;
     delete regeln_;
     delete erwart_;

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QWidget;
+
 namespace zarello {
 
 class frm_Regeln;
@@ -15,9 +17,11 @@ class frm_Werbung;
 class frm_Bilanz;
 class Bilanz_Buch;
 
-// The four information windows of the game. Each is created on first use and
+// The information windows of the game. Each is created on first use and
 // afterwards shown and hidden; closing one with its close box destroys it, and
-// its next use creates it afresh.
+// its next use creates it afresh. A window opens where the player left it last time (kept
+// in the program's settings), on the screen the player has now; the first time beside the
+// main window, off its menu bar and board. A window larger than the screen scrolls.
 class Info_Fenster : public QObject {
     Q_OBJECT
 public:
@@ -61,6 +65,8 @@ private:
     Fenster* Laden(QPointer<Fenster>& zeiger);
     template <class Fenster>
     void Zeigen(QPointer<Fenster>& zeiger);
+    void Platzieren(QWidget& fenster);
+    static void Ort_Merken(QWidget& fenster);
 
     QPointer<frm_Regeln> regeln_;
     QPointer<frm_hbw> hbw_;

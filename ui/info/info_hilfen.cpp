@@ -3,11 +3,11 @@
 #include "info_hilfen.h"
 
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QFontMetricsF>
 #include <QKeySequence>
-#include <QPalette>
 #include <QShortcut>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -77,18 +77,50 @@ QLabel* Beschriftung(QWidget& fenster, const char* name, const QRect& ort, const
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setWordWrap(true);
     label->setText(text);
-    if (hintergrund) {
-        Feste_Farben(*label, Qt_Farbe(*hintergrund));
-    } else {
-        // A coloured window passes its colours on to its children, so the system's own
-        // label colours are set explicitly, the text's along with the background's.
-        const QPalette system = QApplication::palette(label);
-        QPalette pal = label->palette();
-        pal.setColor(QPalette::WindowText, system.color(QPalette::WindowText));
-        label->setPalette(pal);
-        Hintergrund_Setzen(*label, system.color(QPalette::Window));
-    }
+    // A label without a colour of its own takes the light grey of a plain label on the
+    // game's original desktop, with black text: under a dark desktop theme it would otherwise
+    // become a dark box inside a light window.
+    Feste_Farben(*label, Qt_Farbe(hintergrund.value_or(Standard_Grau)));
     return label;
+}
+
+Rollbereich::Rollbereich(QWidget& fenster, const QColor& hintergrund) : QScrollArea(&fenster) {
+    setObjectName(QStringLiteral("Rollbereich"));
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(false);
+    auto* inhalt = new QWidget;
+    inhalt->setObjectName(QStringLiteral("Inhalt"));
+    Feste_Farben(*inhalt, hintergrund);
+    setWidget(inhalt);
+    Feste_Farben(*viewport(), hintergrund);
+    inhalt->installEventFilter(this);
+    auto* anordnung = new QVBoxLayout(&fenster);
+    anordnung->setContentsMargins(0, 0, 0, 0);
+    anordnung->addWidget(this);
+}
+
+void Rollbereich::Begrenzen(const QSize& hoechstens) {
+    hoechstens_ = hoechstens;
+    Anpassen();
+}
+
+// The window takes the size of its contents, as far as it may.
+void Rollbereich::Anpassen() {
+    if (widget()->layout()) widget()->layout()->activate();
+    const QSize ganz = widget()->size();
+    QSize ziel = ganz.boundedTo(hoechstens_);
+    // A scroll bar needed in one direction takes room from the other.
+    const int leiste = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    if (ziel.width() < ganz.width())
+        ziel.setHeight(std::min(ganz.height() + leiste, hoechstens_.height()));
+    if (ziel.height() < ganz.height())
+        ziel.setWidth(std::min(ganz.width() + leiste, hoechstens_.width()));
+    parentWidget()->setFixedSize(ziel);
+}
+
+bool Rollbereich::eventFilter(QObject* objekt, QEvent* event) {
+    if (objekt == widget() && event->type() == QEvent::Resize) Anpassen();
+    return QScrollArea::eventFilter(objekt, event);
 }
 
 void Feste_Farben(QWidget& w, const QColor& hintergrund) {

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "farb_knopf.h"
 
+#include "farben.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -98,8 +100,13 @@ void Farb_Knopf::paintEvent(QPaintEvent*) {
 
     QRect innen = r.adjusted(1, 1, -1, -1);
     if (unten) innen.translate(1, 1);
-    p.setPen(Qt::black);
-    p.setFont(font());
+    // The caption in black or white, whichever reads better on the face's colour, drawn
+    // without smoothing: small digits would otherwise show only blended pixels, paler than
+    // their colour, and lose the contrast on the flash colours.
+    p.setPen(Schrift_Auf(hintergrund_));
+    QFont schrift = font();
+    schrift.setStyleStrategy(QFont::NoAntialias);
+    p.setFont(schrift);
     p.drawText(innen, Qt::AlignCenter | Qt::TextSingleLine, text());
 
     if (hasFocus()) Fokus_Rahmen_Zeichnen(p, r.adjusted(2, 2, -2, -2));

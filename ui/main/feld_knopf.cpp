@@ -9,8 +9,10 @@
 #include <QToolTip>
 
 #include <algorithm>
+#include <vector>
 
 #include "brett.h"
+#include "fenster_lage.h"
 
 namespace zarello {
 
@@ -104,38 +106,38 @@ void Feld_Knopf::Tipp_Anzeigen(const QPoint& wo) {
     // the board. Both places are noted: the window system uncovers each in turn.
     if (QWidget* tipp = Gezeigter_Tipp()) {
         if (spur_) spur_->Belegt(tipp, tipp->geometry());
-        tipp->move(Tipp_Platz(tipp->size()).topLeft());
+        tipp->move(Tipp_Platz(tipp->frameGeometry().size()).topLeft());
         if (spur_) spur_->Belegt(tipp, tipp->geometry());
     }
 }
 
 QRect Feld_Knopf::Tipp_Platz(const QSize& groesse) const {
     constexpr int abstand = 4;
-    const QRect feld(mapToGlobal(QPoint(0, 0)), size());
-    const QRect brett = brett_ ? QRect(brett_->mapToGlobal(QPoint(0, 0)), brett_->size()) : feld;
-    const QRect schirm = screen()->availableGeometry();
-    const QPoint plaetze[] = {
-        {brett.right() + 1 + abstand, feld.top()},
-        {brett.left() - abstand - groesse.width(), feld.top()},
-        {feld.left(), brett.bottom() + 1 + abstand},
-        {feld.left(), brett.top() - abstand - groesse.height()},
+    const auto auf_schirm = [](const QWidget& w) {
+        return QRect(w.mapToGlobal(QPoint(0, 0)), w.size());
     };
-    QRect bester;
-    qint64 am_wenigsten = -1;
-    for (const QPoint& p : plaetze) {
-        // Kept on the screen, as far as the screen is large enough.
-        QRect r(p, groesse);
-        r.moveLeft(std::max(schirm.left(), std::min(r.left(), schirm.right() + 1 - r.width())));
-        r.moveTop(std::max(schirm.top(), std::min(r.top(), schirm.bottom() + 1 - r.height())));
-        const QRect verdeckt = r & brett;
-        const qint64 flaeche =
-            verdeckt.isEmpty() ? 0 : qint64(verdeckt.width()) * verdeckt.height();
-        if (am_wenigsten < 0 || flaeche < am_wenigsten) {
-            bester = r;
-            am_wenigsten = flaeche;
-        }
+    const QRect feld = auf_schirm(*this);
+    const QRect brett = brett_ ? auf_schirm(*brett_) : feld;
+    const QRect fenster = window()->frameGeometry();
+    // What the player reads while choosing a field stays uncovered: the board, the message,
+    // the game number, the money displays and the two buttons.
+    std::vector<QRect> frei{brett};
+    for (const char* name :
+         {"lbl_oben", "txt_Spiel_Nr", "lbl_Einsatz", "lbl_Gewinn", "lbl_Kredit", "txt_Einsatz",
+          "txt_Gewinn", "txt_Kredit", "cmd_Wuerfeln", "cmd_Loesch"}) {
+        if (const auto* w = window()->findChild<QWidget*>(QLatin1String(name)))
+            frei.push_back(auf_schirm(*w));
     }
-    return bester;
+    // Beside the board at the field's height, else beside the window, else below or above it.
+    const std::vector<QRect> plaetze{
+        {{brett.right() + 1 + abstand, feld.top()}, groesse},
+        {{brett.left() - abstand - groesse.width(), feld.top()}, groesse},
+        {{fenster.right() + 1 + abstand, feld.top()}, groesse},
+        {{fenster.left() - abstand - groesse.width(), feld.top()}, groesse},
+        {{feld.left(), fenster.bottom() + 1 + abstand}, groesse},
+        {{feld.left(), fenster.top() - abstand - groesse.height()}, groesse},
+    };
+    return Freier_Platz(plaetze, screen()->availableGeometry(), frei);
 }
 
 void Feld_Knopf::keyPressEvent(QKeyEvent* event) {

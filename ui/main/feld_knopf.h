@@ -68,8 +68,10 @@ public:
         brett_ = brett;
         spur_ = spur;
     }
-    // Where a tooltip of size `groesse` goes: beside the board (right, else left), else below
-    // or above it; of these places on the screen the one that hides the least of the board.
+    // Where a tooltip of size `groesse` goes: beside the board, beside the main window, or
+    // below or above it; of these places on the screen the first that hides none of the board,
+    // the message, the game number, the money displays and the buttons, else the one that
+    // hides the least of them.
     QRect Tipp_Platz(const QSize& groesse) const;
 
 signals:

@@ -7,6 +7,8 @@
 #include "feld_knopf.h"
 #include "zeichnungen.h"
 
+#include <QWidget>
+
 namespace zarello {
 
 namespace {
@@ -38,6 +40,17 @@ void Wurf_Ablauf::Abbrechen() {
 void Wurf_Ablauf::Beenden() {
     beendet_ = true;
     uhr_.Wecken();
+}
+
+void Wurf_Ablauf::Zeiger_Setzen(bool beschaeftigt) {
+    // The window's client area, on which the board and the buttons lie: they take its
+    // pointer, and so does the space between the fields, which belongs to it.
+    QWidget* flaeche = st_.Shape1 ? st_.Shape1->parentWidget() : nullptr;
+    if (!flaeche) return;
+    if (beschaeftigt)
+        flaeche->setCursor(Qt::BusyCursor);
+    else
+        flaeche->unsetCursor();
 }
 
 void Wurf_Ablauf::Aufforderung() { anzeige_.Meldung(Text_Aufforderung); }
@@ -81,6 +94,9 @@ void Wurf_Ablauf::Wurf_Runde() {
     if (!Einsatz_Pruefen(s_, anzeige_)) return;
     laeuft_ = true;
     abgebrochen_ = false;
+    // Until the roll is settled, clicks on the board and on the two buttons do nothing: the
+    // pointer over them says that the game is busy.
+    Zeiger_Setzen(true);
 
     Wuerfel_Werfen(s_, wuerfel_);
 
@@ -106,6 +122,7 @@ void Wurf_Ablauf::Wurf_Runde() {
         if (ergebnis == Ergebnis::Weiter) Statistik(s_, anzeige_);
         emit abgerechnet(vor_abrechnung, ergebnis);
     }
+    Zeiger_Setzen(false);
     laeuft_ = false;
     abgebrochen_ = false;
 }

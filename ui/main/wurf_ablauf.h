@@ -43,6 +43,8 @@ private:
     bool Feld_Blinken(Feldindex k);
     bool Titel_Blinken();
     void Aufforderung();
+    // The busy pointer over the board and the buttons, or their own pointer again.
+    void Zeiger_Setzen(bool beschaeftigt);
 
     Spielstand& s_;
     Anzeige& anzeige_;

@@ -7,6 +7,9 @@
 #include <QImage>
 #include <QLabel>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 
 #include "frm_erwart.h"
 #include "frm_werbung.h"
@@ -19,7 +22,9 @@ class Beschriftung_Test : public QObject {
 
 private slots:
     void Beschriftungen();
+    void Hintergruende_data();
     void Hintergruende();
+    void Beispiele_Bleiben_Auf_Einer_Zeile();
     void Leerzeichen_Bleiben_Auf_Dem_Schirm();
     void Einzeilige_Bleiben_Auf_Ihrer_Zeile();
     void Fette_Ueberschrift_Steht_Ueber_Ihrer_Spalte();
@@ -45,7 +50,14 @@ void Beschriftung_Test::Beschriftungen() {
     frm_Erwart erwart;
     frm_Werbung werbung;
     QCOMPARE(erwart.findChildren<QLabel*>().size(), 13);
-    QCOMPARE(werbung.findChildren<QLabel*>().size(), 6);
+    QCOMPARE(werbung.findChildren<QLabel*>().size(), 7);
+    // What the about window offers can be reached: the team's address, the project's page,
+    // the version and the licence.
+    QCOMPARE(Label(werbung, "Label5")->text(),
+             QStringLiteral("Zarello Team, E-Mail: zarello@example.org"));
+    QVERIFY(
+        Label(werbung, "Label6")->text().endsWith(QStringLiteral("https://zarello.example.org")));
+    QCOMPARE(Label(werbung, "Label7")->text(), QStringLiteral("Version 1.00, Lizenz: MIT"));
     QVERIFY(Label(erwart, "Label10")->text().contains(QStringLiteral("2* 1/5 * 5/6")));
     QCOMPARE(Label(erwart, "Label3")->text(),
              QStringLiteral("Felder [1] und [5]        Formel                                      "
@@ -59,12 +71,22 @@ void Beschriftung_Test::Beschriftungen() {
     QVERIFY(!Label(erwart, "Label4")->font().bold());
 }
 
-// Coloured labels show their own colour; the plain ones the system's label colour, not the
-// colour of their window.
+// Coloured labels show their own colour; the plain ones a light grey, under a light and under
+// a dark desktop theme alike, so that no window turns into a patchwork of dark boxes.
+void Beschriftung_Test::Hintergruende_data() {
+    QTest::addColumn<QPalette>("thema");
+    QTest::newRow("light") << QApplication::palette();
+    QTest::newRow("dark") << QPalette(QColor(53, 53, 53));
+}
+
 void Beschriftung_Test::Hintergruende() {
+    QFETCH(QPalette, thema);
+    const QPalette vorher = QApplication::palette();
+    QApplication::setPalette(thema);
     frm_Erwart erwart;
     frm_Werbung werbung;
-    const QColor system = QApplication::palette("QLabel").color(QPalette::Window);
+    QApplication::setPalette(vorher);
+    const QColor system(192, 192, 192);
     const struct {
         QWidget* fenster;
         const char* name;
@@ -81,6 +103,7 @@ void Beschriftung_Test::Hintergruende() {
         QLabel* l = Label(*fall.fenster, fall.name);
         QVERIFY(l->autoFillBackground());
         QCOMPARE(l->grab().toImage().pixelColor(l->width() - 1, l->height() - 1), fall.farbe);
+        QCOMPARE(l->palette().color(QPalette::WindowText), QColor(Qt::black));
     }
     QCOMPARE(erwart.grab().toImage().pixelColor(0, 0), QColor(192, 192, 192));
     QCOMPARE(werbung.grab().toImage().pixelColor(0, 0), QColor(0, 255, 0));
@@ -123,6 +146,29 @@ void Beschriftung_Test::Fette_Ueberschrift_Steht_Ueber_Ihrer_Spalte() {
     const qreal formel = spalte("Label4", QStringLiteral("2/3"));
     QVERIFY2(qAbs(ueberschrift - formel) <= 8,
              qPrintable(QStringLiteral("%1 against %2").arg(ueberschrift).arg(formel)));
+}
+
+// "(zB: 1 + 5)" and "(zB: 1 + 6)" each stand on one line of their label.
+void Beschriftung_Test::Beispiele_Bleiben_Auf_Einer_Zeile() {
+    frm_Erwart erwart;
+    QLabel* l = Label(erwart, "Label1");
+    QTextDocument satz;
+    satz.setDocumentMargin(0);
+    satz.setDefaultFont(l->font());
+    satz.setPlainText(l->text());
+    satz.setTextWidth(l->contentsRect().width());
+    satz.size();  // lays the text out
+    QTextLayout* zeilen = satz.begin().layout();
+    QVERIFY(zeilen->lineCount() >= 2);
+    int gefunden = 0;
+    for (qsizetype auf = l->text().indexOf(QStringLiteral("(zB:")); auf >= 0;
+         auf = l->text().indexOf(QStringLiteral("(zB:"), auf + 1)) {
+        const qsizetype zu = l->text().indexOf(QLatin1Char(')'), auf);
+        QCOMPARE(zeilen->lineForTextPosition(int(auf)).lineNumber(),
+                 zeilen->lineForTextPosition(int(zu)).lineNumber());
+        ++gefunden;
+    }
+    QCOMPARE(gefunden, 2);
 }
 
 QTEST_MAIN(Beschriftung_Test)

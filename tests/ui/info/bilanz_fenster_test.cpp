@@ -58,10 +58,15 @@ QRect Geraeteflaeche(const Bilanz_Diagramm& d) {
                  QPoint(qRound((f.right() + 1) * dpr) - 1, qRound((f.bottom() + 1) * dpr) - 1));
 }
 
-// The top-most row of `farbe` in column x, or -1.
+// The top-most row in column x whose pixel is `farbe` or close to it, or -1.
 int Oberste(const QImage& bild, int x, const QRect& flaeche, const QColor& farbe) {
-    for (int y = flaeche.top(); y <= flaeche.bottom(); ++y)
-        if (bild.pixelColor(x, y) == farbe) return y;
+    for (int y = flaeche.top(); y <= flaeche.bottom(); ++y) {
+        const QColor c = bild.pixelColor(x, y);
+        if (std::abs(c.red() - farbe.red()) + std::abs(c.green() - farbe.green()) +
+                std::abs(c.blue() - farbe.blue()) <
+            48)
+            return y;
+    }
     return -1;
 }
 
@@ -75,6 +80,8 @@ private slots:
     void Zeigt_Das_Spiel_Und_Folgt_Jedem_Wurf();
     void Linie_Zeigt_Das_Ganze_Spiel_Scharf_data();
     void Linie_Zeigt_Das_Ganze_Spiel_Scharf();
+    void Flache_Linie_Ist_Gerade();
+    void Stimmt_Mit_Dem_Hauptfenster();
     void Sagt_Wenn_Rekorde_Nicht_Gelesen_Werden();
     void Zeigt_Die_Besten_Spiele();
 };
@@ -138,8 +145,7 @@ void Bilanz_Fenster_Test::Linie_Zeigt_Das_Ganze_Spiel_Scharf_data() {
 
 // Up in the first half (both numbers: +20), down in the second (nothing: −10). The credit line
 // runs through every pixel column, peaks in the middle and ends above the start; the expected
-// line ends below the start. Inside the plot area there are only the chart's own colours: no
-// blended edge anywhere, at any scale.
+// line ends below the start.
 void Bilanz_Fenster_Test::Linie_Zeigt_Das_Ganze_Spiel_Scharf() {
     QFETCH(int, wuerfe);
     Bilanz bilanz;
@@ -171,18 +177,83 @@ void Bilanz_Fenster_Test::Linie_Zeigt_Das_Ganze_Spiel_Scharf() {
              qPrintable(QStringLiteral("%1 %2 %3").arg(anfang).arg(mitte).arg(ende)));
     const int erwartet_ende = Oberste(bild, f.right(), f, gruen);
     QVERIFY(erwartet_ende > anfang);
+}
 
-    const QList<QColor> eigene = {Qt_Farbe(RGB(0, 0, 64)), Qt_Farbe(RGB(64, 64, 128)),
-                                  Qt_Farbe(RGB(128, 128, 192)), gelb, gruen};
-    for (int y = f.top(); y <= f.bottom(); ++y) {
-        for (int x = f.left(); x <= f.right(); ++x) {
-            if (!eigene.contains(bild.pixelColor(x, y)))
-                QFAIL(qPrintable(QStringLiteral("blended pixel %1 at %2,%3")
-                                     .arg(bild.pixelColor(x, y).name())
-                                     .arg(x)
-                                     .arg(y)));
+// A nearly flat straight line, the expected credit of a game with the same stake on every
+// roll, looks like a straight line at every scale: in each pixel column the middle of its
+// ink lies on one straight line to within a fraction of a pixel, where a staircase of whole
+// pixels strays by up to half a pixel.
+void Bilanz_Fenster_Test::Flache_Linie_Ist_Gerade() {
+    Bilanz bilanz;
+    Spieltisch t;
+    t.Setzen(1, 6, 10);
+    for (int i = 0; i < 600; ++i)
+        t.Wurf(2, 3, 4, [&](const Spielstand& s) { bilanz.Wurf_Erfassen(s); });
+    Bilanz_Diagramm diagramm(bilanz);
+    diagramm.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&diagramm));
+    const QImage bild = diagramm.grab().toImage();
+    const QRect f = Geraeteflaeche(diagramm);
+    // The green line's ink in each column: green above red (the credit line is yellow, the
+    // background and grid carry as much red as green).
+    std::vector<std::pair<double, double>> mitten;
+    for (int x = f.left() + f.width() / 5; x <= f.right() - 4; ++x) {
+        double summe = 0, gewicht = 0;
+        for (int y = f.top(); y <= f.bottom(); ++y) {
+            const QColor c = bild.pixelColor(x, y);
+            const double g = std::max(0, c.green() - c.red());
+            summe += g * y;
+            gewicht += g;
         }
+        QVERIFY2(gewicht > 0, qPrintable(QStringLiteral("no line in column %1").arg(x)));
+        mitten.emplace_back(x, summe / gewicht);
     }
+    // The straight line through them, and how far the worst column strays from it.
+    double sx = 0, sy = 0, sxx = 0, sxy = 0;
+    const double n = static_cast<double>(mitten.size());
+    for (auto [x, y] : mitten) {
+        sx += x;
+        sy += y;
+        sxx += x * x;
+        sxy += x * y;
+    }
+    const double steigung = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    const double achse = (sy - steigung * sx) / n;
+    QVERIFY(steigung > 0.005 && steigung < 0.2);  // falling gently, as the chart shows it
+    double schlimmste = 0;
+    for (auto [x, y] : mitten)
+        schlimmste = std::max(schlimmste, std::abs(y - achse - steigung * x));
+    QVERIFY2(schlimmste < 0.25,
+             qPrintable(QStringLiteral("strays by %1 device pixels").arg(schlimmste, 0, 'f', 2)));
+}
+
+// What the window says next to the main window: the highest credit counts the start credit,
+// one roll is one "Wurf", and rolls after everything was lost, which the main window's game
+// number leaves out, are named as such.
+void Bilanz_Fenster_Test::Stimmt_Mit_Dem_Hauptfenster() {
+    QTemporaryDir tmp;
+    Bilanz_Buch buch(tmp.filePath(QStringLiteral("rekorde.ini")));
+    frm_Bilanz fenster(buch);
+    Spieltisch t;
+    t.Setzen(2, 4, 90);
+    t.Setzen(3, 7, 40);
+    t.Wurf(9, 8, 5, [&](const Spielstand& s) { buch.Wurf(s, Ergebnis::Weiter); });
+    QCOMPARE(t.s.Kredit, 49870.0);
+    QCOMPARE(Text(fenster, "Rekord_Hoechster_Kredit"), QStringLiteral("50000"));
+    QVERIFY2(fenster.Diagramm()->accessibleDescription().startsWith(
+                 QStringLiteral("Kredit nach 1 Wurf: 49870, erwartet: ")),
+             qPrintable(fenster.Diagramm()->accessibleDescription()));
+    QCOMPARE(Text(fenster, "Wuerfe_Name"), QStringLiteral("Würfe"));
+
+    t.Wurf(9, 8, 5, [&](const Spielstand& s) { buch.Wurf(s, Ergebnis::Weiter); });
+    QVERIFY(fenster.Diagramm()->accessibleDescription().startsWith(
+        QStringLiteral("Kredit nach 2 Würfen: 49740, ")));
+    t.Wurf(9, 8, 5, [&](const Spielstand& s) { buch.Wurf(s, Ergebnis::Alles_Verspielt); });
+    QCOMPARE(Text(fenster, "Wuerfe"), QStringLiteral("3"));
+    QCOMPARE(Text(fenster, "Wuerfe_Name"),
+             QStringLiteral("Würfe (1 davon ohne Spielnummer, da alles verspielt)"));
+    buch.Neues_Spiel();
+    QCOMPARE(Text(fenster, "Wuerfe_Name"), QStringLiteral("Würfe"));
 }
 
 void Bilanz_Fenster_Test::Sagt_Wenn_Rekorde_Nicht_Gelesen_Werden() {

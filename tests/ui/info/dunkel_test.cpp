@@ -88,7 +88,7 @@ private slots:
             for (QMenuBar* m : f->findChildren<QMenuBar*>()) stellen << m;
         }
         stellen << regeln.txt_Regeln()->viewport() << hbw.Druckbereich();
-        QCOMPARE(stellen.size(), 13 + 6 + 3);
+        QCOMPARE(stellen.size(), 13 + 7 + 3);
         QStringList schwach;
         for (QWidget* w : stellen) {
             const double k = Text_Kontrast(w);

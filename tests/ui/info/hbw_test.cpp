@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QScreen>
 #include <QTest>
+#include <QtMath>
 
 #include "frm_hbw.h"
 #include "twips.h"
@@ -20,6 +21,7 @@ private slots:
     void Besondere_Zeilen();
     void Menue_Wechselt_Die_Sprache();
     void Kein_Rest_Der_Anderen_Sprache();
+    void Keine_Zeile_Am_Rand_Abgeschnitten();
 
 private:
     // What the window shows on the screen.
@@ -48,6 +50,15 @@ void Hbw_Test::Zeilen() {
 }
 
 void Hbw_Test::Besondere_Zeilen() {
+    // After the promise of a book and at the end, the project's own page and address.
+    QCOMPARE(Hbw_Zeilen(1)[21],
+             QStringLiteral("91 Spiele samt Hubrik'scher Würfel finden Sie in dem Buch:"));
+    for (int sprache : {1, 2}) {
+        const QStringList zeilen = Hbw_Zeilen(sprache);
+        const int nach = sprache == 1 ? 22 : 18;
+        QVERIFY(zeilen[nach].contains(QStringLiteral("https://zarello.example.org")));
+        QVERIFY(!zeilen.filter(QStringLiteral("zarello@example.org")).isEmpty());
+    }
     QCOMPARE(Hbw_Zeilen(1)[1],
              QStringLiteral("Die Hubrik'schen Würfel:                                            "
                             "  25.9.1998"));
@@ -63,7 +74,8 @@ void Hbw_Test::Menue_Wechselt_Die_Sprache() {
     QCOMPARE(f.mnu_deutsch()->text(), QStringLiteral("&Deutsch"));
     QCOMPARE(f.mnu_englisch()->text(), QStringLiteral("&Englisch"));
     Zeigen(f);
-    QCOMPARE(f.Druckbereich()->size(), Groesse(6600, 5400));
+    QCOMPARE(f.Druckbereich()->height(), Px(5400));
+    QVERIFY(f.Druckbereich()->width() >= Px(6600));
     const QImage deutsch = Bild(f);
     f.mnu_englisch()->trigger();
     QCOMPARE(f.Sprache(), std::int16_t(2));
@@ -90,6 +102,26 @@ void Hbw_Test::Kein_Rest_Der_Anderen_Sprache() {
     QTRY_VERIFY(Bild(f) != erwartet);
     f.mnu_deutsch()->trigger();
     QTRY_COMPARE(Bild(f), erwartet);
+}
+
+// In either language every line ends inside the window: the columns along the right edge
+// show nothing but the background.
+void Hbw_Test::Keine_Zeile_Am_Rand_Abgeschnitten() {
+    frm_hbw f;
+    Zeigen(f);
+    for (QAction* sprache : {f.mnu_deutsch(), f.mnu_englisch()}) {
+        sprache->trigger();
+        const QImage bild = f.Druckbereich()->grab().toImage();
+        const int rand = qCeil(4 * bild.devicePixelRatio());
+        for (int x = bild.width() - rand; x < bild.width(); ++x) {
+            for (int y = 0; y < bild.height(); ++y) {
+                QVERIFY2(
+                    bild.pixelColor(x, y) == QColor(128, 255, 128),
+                    qPrintable(
+                        QStringLiteral("%1: ink at %2, %3").arg(sprache->text()).arg(x).arg(y)));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(Hbw_Test)

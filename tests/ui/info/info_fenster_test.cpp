@@ -54,11 +54,13 @@ private slots:
 
 void Info_Fenster_Test::Fensterarten_data() {
     QTest::addColumn<int>("art");
-    QTest::addColumn<QSize>("flaeche");  // the client area, below a menu bar
+    // The client area, below a menu bar: as high as given, and at least as wide (wider where
+    // the longest line of a text needs it).
+    QTest::addColumn<QSize>("flaeche");
     QTest::newRow("rules") << 0 << Groesse(6660, 4995);
     QTest::newRow("dice") << 1 << Groesse(6600, 5400);
     QTest::newRow("expected") << 2 << Groesse(10215, 3990);
-    QTest::newRow("about") << 3 << Groesse(4125, 3420);
+    QTest::newRow("about") << 3 << Groesse(4125, 3615);
 }
 
 // Caption, fixed client size, a close box but neither minimise nor maximise button.
@@ -79,7 +81,8 @@ void Info_Fenster_Test::Fensterarten() {
     QVERIFY(w->testAttribute(Qt::WA_DeleteOnClose));
     auto* hbw = qobject_cast<frm_hbw*>(w);
     QWidget* client = hbw ? hbw->Druckbereich() : w;
-    QCOMPARE(client->size(), flaeche);
+    QCOMPARE(client->height(), flaeche.height());
+    QVERIFY(client->width() >= flaeche.width());
     QCOMPARE(w->minimumSize(), w->maximumSize());
 }
 

@@ -3,11 +3,13 @@
 // The rules text and its box: the text as built, the box showing it line by line, the keys
 // that may and may not act on it, and the text coming back when the window is shown or
 // uncovered.
+#include <QAbstractTextDocumentLayout>
 #include <QClipboard>
 #include <QExposeEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTextBlock>
@@ -31,6 +33,7 @@ private slots:
     void Blaettertasten_Bewegen_Nur_Den_Cursor();
     void Text_Kommt_Wieder_data();
     void Text_Kommt_Wieder();
+    void Keine_Zeile_Bricht_Um();
 
 private:
     // A shown rules window with the caret inside a line in the middle of the text.
@@ -222,6 +225,19 @@ void Regeln_Test::Text_Kommt_Wieder() {
     QCOMPARE(f.box->toPlainText(), voll);
     QCOMPARE(f.box->textCursor().selectedText(), QStringLiteral("Pasch"));
     QCOMPARE(rollbalken->value(), gerollt);
+}
+
+// Every line of the rules shows as one line in the box: none wraps into a stray word.
+void Regeln_Test::Keine_Zeile_Bricht_Um() {
+    Fenster f;
+    QTextDocument* dokument = f.box->document();
+    QStringList umgebrochen;
+    for (QTextBlock b = dokument->begin(); b.isValid(); b = b.next()) {
+        dokument->documentLayout()->blockBoundingRect(b);  // lays the block out
+        if (b.layout()->lineCount() > 1) umgebrochen << b.text();
+    }
+    QVERIFY2(umgebrochen.isEmpty(), qPrintable(umgebrochen.join(QLatin1Char('\n'))));
+    QVERIFY(f.fenster.frameGeometry().width() <= f.fenster.screen()->availableGeometry().width());
 }
 
 QTEST_MAIN(Regeln_Test)

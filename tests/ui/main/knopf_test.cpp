@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zarello Team
 // SPDX-License-Identifier: MIT
-// The coloured buttons and the keyboard focus: a press of the right mouse button leaves the
+// The coloured buttons: a chip amount reads on every colour a field can have, and the keyboard
+// focus: a press of the right mouse button leaves the
 // focus where it was, wherever that was; a left press takes it, as a push button does.
 #include <QApplication>
 #include <QLineEdit>
@@ -8,7 +9,13 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include <QHash>
+#include <set>
+
+#include "brett.h"
 #include "farb_knopf.h"
+#include "farben.h"
+#include "schrift.h"
 
 using namespace zarello;
 
@@ -47,6 +54,37 @@ private slots:
         text->setFocus();
         QTest::keyClick(text, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), knopf);
+    }
+
+    // Every colour a field shows (its own and the two flash colours): the amount on it stands
+    // out from the face by at least 4.5:1, read back from the pixels.
+    void chip_amounts_read_on_every_field_colour() {
+        std::set<QRgb> farben{qRgb(200, 0, 200), qRgb(255, 255, 0)};
+        for (Feldindex k = 0; k < Anzahl_Felder; ++k) farben.insert(Qt_Farbe(Feld_Farbe(k)).rgb());
+        QVERIFY(farben.count(qRgb(0, 0, 255)));
+        for (const QRgb rgb : farben) {
+            Farb_Knopf knopf;
+            knopf.setFont(Schrift(8.25));
+            knopf.resize(25, 25);
+            knopf.Hintergrund_Setzen(QColor(rgb));
+            knopf.setText(QStringLiteral("90"));
+            const QImage bild = knopf.grab().toImage();
+            // The face is the most frequent colour inside the edge; the text, the pixel that
+            // stands out most from it.
+            QHash<QRgb, int> anzahl;
+            for (int y = 2; y < bild.height() - 2; ++y)
+                for (int x = 2; x < bild.width() - 2; ++x) ++anzahl[bild.pixel(x, y)];
+            QRgb grund = 0;
+            for (auto it = anzahl.cbegin(); it != anzahl.cend(); ++it)
+                if (!anzahl.contains(grund) || it.value() > anzahl[grund]) grund = it.key();
+            QCOMPARE(QColor(grund), QColor(rgb));
+            double bester = 1;
+            for (auto it = anzahl.cbegin(); it != anzahl.cend(); ++it)
+                bester = std::max(bester, Kontrast(QColor(it.key()), QColor(grund)));
+            QVERIFY2(bester >= 4.5, qPrintable(QStringLiteral("%1 on %2: %3:1")
+                                                   .arg(knopf.text(), QColor(rgb).name())
+                                                   .arg(bester, 0, 'f', 2)));
+        }
     }
 };
 

@@ -68,9 +68,13 @@ private slots:
             fenster->Anzeigen().Meldung("Einsatz zu hoch");
             QToolTip::hideText();
             QTRY_VERIFY(!Gezeigter_Tipp());
-            QExposeEvent nur_tipp(QRegion(tipp_ort.translated(-ursprung)) &
-                                  QRect(QPoint(0, 0), fensterhaut->size()));
-            QCoreApplication::sendEvent(fensterhaut, &nur_tipp);
+            // Where the tooltip lay over the window, the window system uncovers that part.
+            const QRegion freigelegt =
+                QRegion(tipp_ort.translated(-ursprung)) & QRect(QPoint(0, 0), fensterhaut->size());
+            if (!freigelegt.isEmpty()) {
+                QExposeEvent nur_tipp(freigelegt);
+                QCoreApplication::sendEvent(fensterhaut, &nur_tipp);
+            }
             QCOMPARE(Meldung(), QStringLiteral("Einsatz zu hoch"));
             QExposeEvent anderes(QRegion(QRect(QPoint(0, 0), fensterhaut->size())));
             QCoreApplication::sendEvent(fensterhaut, &anderes);

@@ -196,8 +196,25 @@ private slots:
         Links(Feld(5, 1));
         Links(Feld(5, 1));
         spiel->wuerfel = (Wuerfel_Mit(5, 5, 3));
-        beim_warten = [this](int n) {
+        // The pointer over a field, between fields, over "Löschen" and "Würfeln".
+        const auto zeiger = [this] {
+            QList<Qt::CursorShape> formen;
+            const QWidget* feld = Knopf(Feld(2, 2));
+            const QPoint zwischen = feld->geometry().bottomRight() + QPoint(3, 3);
+            for (const QPoint& p :
+                 {feld->mapTo(fenster, feld->rect().center()),
+                  feld->parentWidget()->mapTo(fenster, zwischen),
+                  Wuerfeln_Knopf()->mapTo(fenster, QPoint(5, 5)),
+                  fenster->findChild<QPushButton*>("cmd_Loesch")->mapTo(fenster, QPoint(5, 5))})
+                formen << fenster->childAt(p)->cursor().shape();
+            return formen;
+        };
+        const QList<Qt::CursorShape> frei(4, Qt::ArrowCursor);
+        QCOMPARE(zeiger(), frei);
+        QList<Qt::CursorShape> waehrend;
+        beim_warten = [this, &zeiger, &waehrend](int n) {
             if (n != 1) return;
+            waehrend = zeiger();
             Links(Feld(3, 5));  // a field still to be evaluated
             QTest::mousePress(Knopf(Feld(5, 1)), Qt::RightButton);
             Klick("cmd_Loesch");
@@ -210,6 +227,9 @@ private slots:
         QCOMPARE(Text("txt_Kredit"), QStringLiteral("50010"));
         QCOMPARE(Text("txt_Spiel_Nr"), QStringLiteral("1"));
         QCOMPARE(waits.size(), qsizetype(2 + 6));  // one field, one title flash: no nested roll
+        // The ignored clicks are told: the pointer shows the game busy until the roll is settled.
+        QCOMPARE(waehrend, QList<Qt::CursorShape>(4, Qt::BusyCursor));
+        QCOMPARE(zeiger(), frei);
     }
 
     void new_game_during_a_flash_abandons_the_roll() {

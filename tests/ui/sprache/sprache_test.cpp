@@ -203,6 +203,10 @@ void Sprache_Test::Texte_In_Der_Sprache_Der_Umgebung() {
         const QByteArray ort = it.key().toUtf8() + ": " + englisch.toUtf8();
         QVERIFY2(!englisch.contains(deutsch), ort.constData());
         if (!Sprachfrei(it.value())) QVERIFY2(englisch != it.value(), ort.constData());
+        // Runs of blanks line up the columns of the expected values; elsewhere a sentence
+        // reads with single blanks.
+        if (!it.key().startsWith(QStringLiteral("frm_Erwart/")))
+            QVERIFY2(!englisch.contains(QStringLiteral("  ")), ort.constData());
     }
     // The rules line by line: each line with words is translated.
     const QStringList regeln = Regeln_Text().split(QStringLiteral("\r\n"));
