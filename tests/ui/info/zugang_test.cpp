@@ -136,7 +136,7 @@ private slots:
         Info_Fenster info;
         const char* ziele[] = {"txt_Regeln", "Druckbereich", "frm_Erwart", "frm_Werbung"};
         for (int i = 0; i < 4; ++i) {
-            const Art& a = Arten[i];
+            const Info_Art& a = Arten[i];
             knopf->setFocus();
             a.zeigen(info);
             QWidget* w = a.fenster(info);

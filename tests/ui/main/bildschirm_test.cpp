@@ -45,7 +45,7 @@ std::unique_ptr<frm_Zarello> Hauptfenster() {
     const QSize aussen = haupt->frameGeometry().size();
     haupt->move(schirm.x() + std::max(0, (schirm.width() - aussen.width()) / 2),
                 schirm.y() + std::max(0, (schirm.height() - aussen.height()) / 2));
-    QTest::qWaitFor([&] { return haupt->frameGeometry().size() == aussen; });
+    (void)QTest::qWaitFor([&] { return haupt->frameGeometry().size() == aussen; });
     return haupt;
 }
 
