@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "schrift.h"
 
-#include <QFontDatabase>
 #include <QStringList>
 #include <cmath>
 
@@ -10,20 +9,17 @@ namespace zarello {
 
 namespace {
 
-// The one place where the fallback for "MS Sans Serif" is chosen.
+// The one place where the fallback for "MS Sans Serif" is chosen. Qt's font matching takes
+// the first family of the list that the machine has, so the list needs no check here: asking
+// the font database for each family beforehand would run a whole fontconfig substitution per
+// name at start-up and choose the same face.
 const QStringList& Familien() {
-    static const QStringList familien = [] {
-        QStringList liste{QStringLiteral("MS Sans Serif")};
-        // Faces with Arial's widths come closest to MS Sans Serif: the blank-aligned columns
-        // of the expected-values table stay within a few pixels of their places. DejaVu Sans
-        // is far wider and only the last resort.
-        for (const QString& ersatz :
-             {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-              QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")}) {
-            if (QFontDatabase::hasFamily(ersatz)) liste << ersatz;
-        }
-        return liste;
-    }();
+    // Faces with Arial's widths come closest to MS Sans Serif: the blank-aligned columns of
+    // the expected-values table stay within a few pixels of their places. DejaVu Sans is far
+    // wider and only the last resort.
+    static const QStringList familien{QStringLiteral("MS Sans Serif"),
+                                      QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                      QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")};
     return familien;
 }
 
