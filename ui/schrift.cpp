@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "schrift.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 #include <cmath>
 
@@ -10,16 +11,29 @@ namespace zarello {
 namespace {
 
 // The one place where the fallback for "MS Sans Serif" is chosen. Qt's font matching takes
-// the first family of the list that the machine has, so the list needs no check here: asking
-// the font database for each family beforehand would run a whole fontconfig substitution per
-// name at start-up and choose the same face.
+// the first family of the list that the machine has. A family it lacks at the head of the
+// list would still cost a fontconfig search for its substitutes whenever a size or style is
+// first used, so "MS Sans Serif" heads the list only where it is installed. The list of
+// installed families comes with the font database, which the first text loads anyway; unlike
+// QFontDatabase::hasFamily, looking a name up in it runs no fontconfig substitution.
 const QStringList& Familien() {
-    // Faces with Arial's widths come closest to MS Sans Serif: the blank-aligned columns of
-    // the expected-values table stay within a few pixels of their places. DejaVu Sans is far
-    // wider and only the last resort.
-    static const QStringList familien{QStringLiteral("MS Sans Serif"),
-                                      QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                      QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")};
+    static const QStringList familien = [] {
+        // Faces with Arial's widths come closest to MS Sans Serif: the blank-aligned columns
+        // of the expected-values table stay within a few pixels of their places. DejaVu Sans
+        // is far wider and only the last resort.
+        QStringList liste{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                          QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")};
+        const QString vorbild = QStringLiteral("MS Sans Serif");
+        for (const QString& familie : QFontDatabase::families()) {
+            // Families of several foundries are listed as "Name [Foundry]".
+            if (familie.compare(vorbild, Qt::CaseInsensitive) == 0 ||
+                familie.startsWith(vorbild + QStringLiteral(" ["), Qt::CaseInsensitive)) {
+                liste.prepend(vorbild);
+                break;
+            }
+        }
+        return liste;
+    }();
     return familien;
 }
 
