@@ -27,6 +27,8 @@ public:
 
     QString text(QAccessible::Text art) const override {
         if (art == QAccessible::Description) return Knopf()->Beschreibung();
+        // Like any button, an unnamed field is called by its caption.
+        if (art == QAccessible::Name && Knopf()->accessibleName().isEmpty()) return Knopf()->text();
         return QAccessibleWidget::text(art);
     }
     QAccessible::State state() const override {
