@@ -21,22 +21,26 @@ const QStringList& Familien() {
         // Faces with Arial's widths come closest to MS Sans Serif: the blank-aligned columns
         // of the expected-values table stay within a few pixels of their places. DejaVu Sans
         // is far wider and only the last resort.
-        QStringList liste{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                          QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")};
-        const QString vorbild = QStringLiteral("MS Sans Serif");
-        for (const QString& familie : QFontDatabase::families()) {
-            // Families of several foundries are listed as "Name [Foundry]".
-            if (familie.compare(vorbild, Qt::CaseInsensitive) == 0 ||
-                familie.startsWith(vorbild + QStringLiteral(" ["), Qt::CaseInsensitive)) {
-                liste.prepend(vorbild);
-                break;
+        const QStringList liste{QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                                QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"),
+                                QStringLiteral("DejaVu Sans")};
+        const QStringList installiert = QFontDatabase::families();
+        for (const QString& wunsch : liste) {
+            for (const QString& familie : installiert) {
+                // Families of several foundries are listed as "Name [Foundry]".
+                if (familie.compare(wunsch, Qt::CaseInsensitive) == 0 ||
+                    familie.startsWith(wunsch + QStringLiteral(" ["), Qt::CaseInsensitive)) {
+                    // The installed family alone: further families in a font's list would
+                    // make Qt ask fontconfig for the fallbacks of every size and style as it
+                    // is first loaded; with one family it asks only if a character is missing.
+                    return QStringList{wunsch};
+                }
             }
         }
-        return liste;
+        return liste.mid(1);
     }();
     return familien;
 }
-
 }  // namespace
 
 QFont Schrift(double punkte, bool fett, bool kursiv) {
