@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 // The typeface the game chooses on machines with different fonts: the one a list narrowed to
 // the installed families (each asked of the font database) would give, and the expected face
-// where one of the listed families is there. Each machine is a fontconfig configuration that
+// where one of the listed families is there; that face has every character of the game's
+// texts in both languages. Each machine is a fontconfig configuration that
 // sees only a folder of links to some of the system's font files; the choice runs in a child
 // process of this test, since fontconfig reads its configuration once per process.
 #include <QApplication>
@@ -10,8 +11,10 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QProcess>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QXmlStreamReader>
 #include <cstdio>
 
 #include "schrift.h"
@@ -30,8 +33,27 @@ constexpr Stil Stile[] = {{8.25, false, false},
                           {12, false, false},
                           {13.5, true, false}};
 
-// In the child: per style one line, the game's face and the face of the narrowed list.
+// Every character of the game's own texts in both languages: the German sources and the
+// English translations in the translation file.
+QString Alle_Zeichen() {
+    QFile ts(QStringLiteral(ZARELLO_TS));
+    if (!ts.open(QIODevice::ReadOnly)) return {};
+    QXmlStreamReader xml(&ts);
+    QString zeichen;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement) continue;
+        if (xml.name() == QStringLiteral("source") || xml.name() == QStringLiteral("translation"))
+            zeichen += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+    }
+    return xml.hasError() ? QString() : zeichen;
+}
+
+// In the child: per style one line, the game's face, the face of the narrowed list and the
+// characters of the texts that the game's face itself lacks (they would come from another
+// font), or "-" where it has them all.
 int Wahl_Ausgeben() {
+    const QString zeichen = Alle_Zeichen();
+    if (zeichen.size() < 1000) return 3;  // the texts could not be read
     QStringList eingeengt{QStringLiteral("MS Sans Serif")};
     for (const char* f : {"Liberation Sans", "Arimo", "Nimbus Sans", "DejaVu Sans"}) {
         if (QFontDatabase::hasFamily(QString::fromLatin1(f))) eingeengt << QString::fromLatin1(f);
@@ -40,8 +62,15 @@ int Wahl_Ausgeben() {
         const QFont spiel = zarello::Schrift(s.punkte, s.fett, s.kursiv);
         QFont vergleich = spiel;
         vergleich.setFamilies(eingeengt);
-        std::printf("%s\t%s\n", qPrintable(QFontInfo(spiel).family()),
-                    qPrintable(QFontInfo(vergleich).family()));
+        const QRawFont eigen = QRawFont::fromFont(spiel);
+        QString fehlend;
+        for (const char32_t c : zeichen.toUcs4()) {
+            if (c > u' ' && !eigen.supportsCharacter(c) && !fehlend.contains(QChar(c)))
+                fehlend += QString::fromUcs4(&c, 1);
+        }
+        std::printf("%s\t%s\t%s\n", qPrintable(QFontInfo(spiel).family()),
+                    qPrintable(QFontInfo(vergleich).family()),
+                    fehlend.isEmpty() ? "-" : fehlend.toUtf8().constData());
     }
     return 0;
 }
@@ -107,8 +136,10 @@ private slots:
         QCOMPARE(zeilen.size(), int(std::size(Stile)));
         for (const QString& zeile : zeilen) {
             const QStringList wahl = zeile.split(u'\t');
-            QCOMPARE(wahl.size(), 2);
+            QCOMPARE(wahl.size(), 3);
             QCOMPARE(wahl[0], wahl[1]);
+            // No text of the game needs a fallback font, so the fallbacks' order cannot show.
+            QCOMPARE(wahl[2], QStringLiteral("-"));
             // A family of several foundries is named with its foundry: "Nimbus Sans [UKWN]".
             if (!erwartet.isEmpty())
                 QCOMPARE(wahl[0].section(QStringLiteral(" ["), 0, 0), erwartet);
