@@ -9,6 +9,7 @@
 #include "schrift.h"
 #include "sprache.h"
 #include "start.h"
+#include "stil.h"
 
 #ifdef ZARELLO_MESSPUNKTE
 #include "gezeigt_melder.h"
@@ -29,6 +30,7 @@ int main(int argc, char* argv[]) {
     if (befehl.ende) return *befehl.ende;
     // Menus and windows use the game's typeface too, so only one family is loaded.
     QApplication::setFont(zarello::Schrift(8.25));
+    zarello::Spiel_Stil_Setzen();
 
     zarello::Programm_Vorbereiten();
     zarello::frm_Zarello fenster;

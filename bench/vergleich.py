@@ -1,16 +1,22 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 Zarello Team
 # SPDX-License-Identifier: MIT
-"""Compares two builds of the measured game (zarello_messung) in what start-up costs,
-independent of how busy the machine is: the instructions the program executes from exec
-until it quits 100 ms after its first frame, counted by Valgrind's callgrind, and the peak
-resident memory (VmHWM) one second after the first frame. Each locale given is measured
-separately, so that a translation's cost shows by itself.
+"""Compares builds of the measured game (zarello_messung) with the text floor (the bare
+window with one label, bare_text_window) in what start-up costs, independent of how busy the
+machine is: the instructions the program executes from exec until it quits 100 ms after its
+first frame, counted by Valgrind's callgrind, and the peak resident memory (VmHWM) one second
+after the first frame. Each locale given is measured separately, so that a translation's
+cost shows by itself. All programs run in turn, in one sitting.
 
-    bench/vergleich.py OLD NEW [--laeufe 3] [--sprache C.UTF-8 --sprache en_US.UTF-8 ...]
+    bench/vergleich.py [OLD] NEW [--boden PATH] [--laeufe 2] [--sprache C.UTF-8 ...]
+                       [--profil DIR]
 
 OLD and NEW are paths to zarello_messung (e.g. a build of an earlier commit and
-build-bench/bench/zarello_messung). Prints one markdown table on stdout.
+build-bench/bench/zarello_messung); with NEW alone only NEW and the floor are measured. The
+floor defaults to bare_text_window beside NEW. Prints one markdown table on stdout: the
+medians, the ratios of each game build to the floor, and with OLD also NEW / OLD. --profil
+keeps one callgrind profile per program and locale in DIR (callgrind_annotate
+--inclusive=yes reads them).
 """
 import argparse
 import os
@@ -24,10 +30,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from messen import Lauf, Xserver, melde  # noqa: E402
 
 
-def anweisungen(programm, umgebung):
+def anweisungen(programm, umgebung, profil="/dev/null"):
     """Instructions executed from exec to quit, in millions."""
     env = dict(umgebung, ZARELLO_BENCH_SHOWN="1", ZARELLO_BENCH_QUIT_MS="100")
-    r = subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=/dev/null",
+    r = subprocess.run(["valgrind", "--tool=callgrind", f"--callgrind-out-file={profil}",
                         programm], env=env, capture_output=True, text=True, timeout=600)
     treffer = re.search(r"Collected : (\d+)", r.stderr)
     if r.returncode != 0 or not treffer:
@@ -50,38 +56,73 @@ def spitze(programm, umgebung):
 def main():
     teiler = argparse.ArgumentParser(description=__doc__,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
-    teiler.add_argument("alt")
-    teiler.add_argument("neu")
-    teiler.add_argument("--laeufe", type=int, default=3, help="runs of each build and locale")
+    teiler.add_argument("programme", nargs="+", metavar="[OLD] NEW")
+    teiler.add_argument("--boden", help="the text floor; default bare_text_window beside NEW")
+    teiler.add_argument("--laeufe", type=int, default=2, help="runs of each program and locale")
     teiler.add_argument("--sprache", action="append",
                         help="locale (LANG) to measure in; default C.UTF-8, de_DE.UTF-8, "
                              "en_US.UTF-8")
+    teiler.add_argument("--profil", help="folder for one callgrind profile per program and locale")
+    teiler.add_argument("--kurz", action="store_true",
+                        help="print only NEW's instruction ratio to the floor, one line a locale")
     args = teiler.parse_args()
+    if len(args.programme) > 2:
+        teiler.error("at most two builds: OLD NEW")
     sprachen = args.sprache or ["C.UTF-8", "de_DE.UTF-8", "en_US.UTF-8"]
+    boden = args.boden or os.path.join(os.path.dirname(args.programme[-1]), "bare_text_window")
+    namen = ["floor"] + (["old"] if len(args.programme) == 2 else []) + ["new"]
+    pfade = dict(zip(namen, [boden] + args.programme))
+    if args.profil:
+        os.makedirs(args.profil, exist_ok=True)
 
-    zeilen = ["| LANG | instructions old (M) | new (M) | new / old | VmHWM old (MiB) | new (MiB) "
-              "| new / old |", "|---|---:|---:|---:|---:|---:|---:|"]
+    kopf = "| LANG | floor (M instr.) |"
+    trenner = "|---|---:|"
+    for n in namen[1:]:
+        kopf += f" {n} (M) | {n} / floor |"
+        trenner += "---:|---:|"
+    if "old" in namen:
+        kopf += " new / old |"
+        trenner += "---:|"
+    kopf += " VmHWM " + " / ".join(namen) + " (MiB) | " + \
+        " | ".join(f"{n} / floor" for n in namen[1:]) + " |"
+    trenner += "---:|" + "---:|" * (len(namen) - 1)
+    zeilen = [kopf, trenner]
+    kurz = []
+
     x = Xserver()
     try:
         for sprache in sprachen:
             umgebung = dict(os.environ, DISPLAY=x.display, QT_QPA_PLATFORM="xcb", LANG=sprache,
                             LANGUAGE="", LC_ALL="", LC_MESSAGES="")
             umgebung.pop("WAYLAND_DISPLAY", None)
-            werte = {"alt": ([], []), "neu": ([], [])}
+            werte = {n: ([], []) for n in namen}
             for i in range(args.laeufe):
-                for name in ("alt", "neu") if i % 2 == 0 else ("neu", "alt"):
-                    programm = getattr(args, name)
-                    werte[name][0].append(anweisungen(programm, umgebung))
+                # The order turns from run to run, so that no program always goes first.
+                folge = namen[i % len(namen):] + namen[:i % len(namen)]
+                for name in folge:
+                    programm = pfade[name]
+                    profil = "/dev/null"
+                    if args.profil and i == 0:
+                        profil = os.path.join(args.profil, f"callgrind.{name}.{sprache}")
+                    werte[name][0].append(anweisungen(programm, umgebung, profil))
                     werte[name][1].append(spitze(programm, umgebung))
                     melde(f"{sprache} {name} run {i + 1}: {werte[name][0][-1]:.1f} M instructions,"
                           f" VmHWM {werte[name][1][-1]:.1f} MiB")
-            ia, iz = (statistics.median(werte[n][0]) for n in ("alt", "neu"))
-            ma, mz = (statistics.median(werte[n][1]) for n in ("alt", "neu"))
-            zeilen.append(f"| {sprache} | {ia:.1f} | {iz:.1f} | {iz / ia:.3f} | {ma:.1f} | "
-                          f"{mz:.1f} | {mz / ma:.3f} |")
+            i_ = {n: statistics.median(werte[n][0]) for n in namen}
+            m_ = {n: statistics.median(werte[n][1]) for n in namen}
+            zeile = f"| {sprache} | {i_['floor']:.1f} |"
+            for n in namen[1:]:
+                zeile += f" {i_[n]:.1f} | {i_[n] / i_['floor']:.2f} |"
+            if "old" in namen:
+                zeile += f" {i_['new'] / i_['old']:.3f} |"
+            zeile += " " + " / ".join(f"{m_[n]:.1f}" for n in namen) + " | " + \
+                " | ".join(f"{m_[n] / m_['floor']:.3f}" for n in namen[1:]) + " |"
+            zeilen.append(zeile)
+            kurz.append(f"instructions zarello / text floor ({sprache}): "
+                        f"{i_['new'] / i_['floor']:.2f} ({i_['new']:.1f} M / {i_['floor']:.1f} M)")
     finally:
         x.beenden()
-    print("\n".join(zeilen))
+    print("\n".join(kurz if args.kurz else zeilen))
 
 
 if __name__ == "__main__":

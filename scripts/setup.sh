@@ -19,6 +19,7 @@ packages=(
   dbus-x11 dbus-daemon dbus-bin  # start-up tests: an autolaunched bus, a private session bus and its monitor
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n valgrind  # translations: Qt6LinguistTools, lupdate/lrelease, Qt's German texts; instruction counts in bench/vergleich.py
   weston qt6-wayland  # a Wayland desktop: a headless compositor and Qt's Wayland platform
+  locales  # the German and English locales that bench/vergleich.py measures in
 )
 
 missing=()
@@ -35,3 +36,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo_cmd[@]}" apt-get update
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
 fi
+
+# bench/vergleich.py measures in these locales; a fresh machine has only C.UTF-8.
+for l in de_DE en_US; do
+  if ! locale -a 2>/dev/null | grep -qix "$l.utf-\?8"; then
+    sudo_cmd=()
+    if [ "$(id -u)" -ne 0 ]; then sudo_cmd=(sudo); fi
+    echo "Generating the locale $l.UTF-8"
+    "${sudo_cmd[@]}" localedef -i "$l" -f UTF-8 "$l.UTF-8"
+  fi
+done

@@ -6,9 +6,9 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QVBoxLayout>
-#include <vector>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "info_hilfen.h"
 #include "schrift.h"

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "feld_knopf.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -16,9 +18,53 @@
 
 namespace zarello {
 
+namespace {
+
+// A field as a screen reader sees it: a push button like any other, whose description is
+// built when the reader asks for it. So it always tells the stake lying on the field and the
+// chip's value now, and start-up builds none of the 81 odds texts.
+class Feld_Zugang : public QAccessibleWidget {
+public:
+    explicit Feld_Zugang(Feld_Knopf* knopf) : QAccessibleWidget(knopf, QAccessible::Button) {}
+
+    QString text(QAccessible::Text art) const override {
+        if (art == QAccessible::Description) return Knopf()->Beschreibung();
+        // Like any button, an unnamed field is called by its caption.
+        if (art == QAccessible::Name && Knopf()->accessibleName().isEmpty()) return Knopf()->text();
+        return QAccessibleWidget::text(art);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State zustand = QAccessibleWidget::state();
+        if (Knopf()->isDown()) zustand.pressed = true;
+        return zustand;
+    }
+    QStringList actionNames() const override {
+        QStringList namen;
+        if (Knopf()->isEnabled()) namen << pressAction();
+        return namen + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& name) override {
+        if (name == pressAction()) {
+            if (Knopf()->isEnabled()) Knopf()->animateClick();
+            return;
+        }
+        QAccessibleWidget::doAction(name);
+    }
+
+private:
+    Feld_Knopf* Knopf() const { return static_cast<Feld_Knopf*>(widget()); }
+};
+
+}  // namespace
+
+QAccessibleInterface* Feld_Zugang_Erzeugen(const QString& klasse, QObject* objekt) {
+    if (klasse != QLatin1String("zarello::Feld_Knopf") || !objekt || !objekt->isWidgetType())
+        return nullptr;
+    return new Feld_Zugang(static_cast<Feld_Knopf*>(objekt));
+}
+
 Feld_Knopf::Feld_Knopf(Feldindex k, QWidget* parent) : Farb_Knopf(parent), k_(k) {
     connect(this, &Farb_Knopf::rechtsGedrueckt, this, &Feld_Knopf::zuruecknehmenGewuenscht);
-    Beschreibung_Erneuern();
 }
 
 void Feld_Knopf::Tipp_Quelle(std::function<QString(Feldindex)> quelle) {
@@ -26,12 +72,18 @@ void Feld_Knopf::Tipp_Quelle(std::function<QString(Feldindex)> quelle) {
     Beschreibung_Erneuern();
 }
 
-void Feld_Knopf::Beschreibung_Erneuern() {
+QString Feld_Knopf::Beschreibung() const {
     QString text = tipp_ ? tipp_(k_) + QLatin1Char('\n') : QString();
     text +=
         tr("Leertaste oder linke Maustaste setzt einen Jeton, Rücktaste, Entfernen, Minus "
            "oder rechte Maustaste nimmt einen zurück, Strg+F1 zeigt die möglichen Gewinne");
-    if (text != accessibleDescription()) setAccessibleDescription(text);
+    return text;
+}
+
+void Feld_Knopf::Beschreibung_Erneuern() {
+    // Screen readers that keep the description ask anew; nothing is built unless one listens.
+    QAccessibleEvent ereignis(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&ereignis);
 }
 
 void Feld_Knopf::Tipp_Zeigen() {

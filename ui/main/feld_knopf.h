@@ -13,7 +13,13 @@
 #include "farb_knopf.h"
 #include "typen.h"
 
+class QAccessibleInterface;
+
 namespace zarello {
+
+// The board's fields for screen readers: a push button whose description (its odds and
+// keys) is written when asked for (registered by Zugang_Anmelden).
+QAccessibleInterface* Feld_Zugang_Erzeugen(const QString& klasse, QObject* objekt);
 
 // Where the fields' tooltip has lain lately, on the screen. When the tooltip closes or moves,
 // the window system uncovers the part of the main window it covered; the main window asks
@@ -48,8 +54,7 @@ private:
 // A field of the board. The arrow keys ask for the neighbouring field; Backspace, Delete
 // and minus ask to take a chip back, as the right mouse button does. Pointing at the
 // field, or Ctrl+F1 on the focused field, shows what its stake may win, in a tooltip placed
-// off the board; the accessible
-// description says the same.
+// off the board; the accessible description says the same.
 class Feld_Knopf : public Farb_Knopf {
     Q_OBJECT
 public:
@@ -57,8 +62,11 @@ public:
 
     // The source of what the field may win; asked whenever it is shown.
     void Tipp_Quelle(std::function<QString(Feldindex)> quelle);
-    // Puts what the field may win now into the accessible description; called whenever
-    // the stake on the field changes.
+    // The accessible description: what the field may win now and how to play it. Screen
+    // readers get it from the field's accessible interface, built each time they ask.
+    QString Beschreibung() const;
+    // Tells screen readers that the description changed; called whenever the stake on the
+    // field changes.
     void Beschreibung_Erneuern();
     // Shows what the field may win beside the field, as pointing at it does.
     void Tipp_Zeigen();

@@ -34,6 +34,7 @@ void Zugang_Anmelden() {
     angemeldet = true;
     QAccessible::installFactory(Ansage_Zugang);
     QAccessible::installFactory(Anzeige_Zugang_Erzeugen);
+    QAccessible::installFactory(Feld_Zugang_Erzeugen);
     QAccessible::installFactory(Info_Zugang);
     QAccessible::installFactory(Hbw_Zugang_Erzeugen);
 }

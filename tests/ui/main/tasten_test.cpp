@@ -3,6 +3,7 @@
 // The board's buttons with the keyboard alone: taking a chip back, no chip from Space with a
 // modifier, the odds on Ctrl+F1 and in the accessible description, and a focus mark that
 // shows on every colour a button can have.
+#include <QAccessible>
 #include <QSignalSpy>
 #include <QToolTip>
 #include <QtTest>
@@ -116,16 +117,21 @@ private slots:
         QVERIFY(!QToolTip::isVisible());
     }
 
+    // As a screen reader reads it, from the field's accessible interface: built when asked,
+    // so it needs no refresh to tell the stake lying there now.
     void the_description_says_what_the_stake_may_win_now() {
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(feld);
+        QVERIFY(zugang);
+        QCOMPARE(zugang->role(), QAccessible::Button);
+        QVERIFY(zugang->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::pressAction()));
         satz = 0;
-        feld->Beschreibung_Erneuern();
-        QVERIFY(feld->accessibleDescription().startsWith(
-            QStringLiteral("Feld %1: 0\n").arg(Feld(3, 4))));
+        QVERIFY(zugang->text(QAccessible::Description)
+                    .startsWith(QStringLiteral("Feld %1: 0\n").arg(Feld(3, 4))));
         satz = 20;
-        feld->Beschreibung_Erneuern();
-        QVERIFY(feld->accessibleDescription().startsWith(
-            QStringLiteral("Feld %1: 20\n").arg(Feld(3, 4))));
-        QVERIFY(feld->accessibleDescription().contains(QStringLiteral("Rücktaste")));
+        QVERIFY(zugang->text(QAccessible::Description)
+                    .startsWith(QStringLiteral("Feld %1: 20\n").arg(Feld(3, 4))));
+        QVERIFY(zugang->text(QAccessible::Description).contains(QStringLiteral("Rücktaste")));
     }
 
     // The mark must show on every field colour, on the flash colours and on "Löschen",

@@ -107,7 +107,10 @@ private slots:
         const Feldindex k = Feld(1, 5);
         Links(k);
         Links(k);
-        QVERIFY(Knopf(k)->accessibleDescription().startsWith(Feld_Tipp(k, 20, Jeton_Wert) + '\n'));
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(Knopf(k));
+        QVERIFY(zugang);
+        QVERIFY(
+            zugang->text(QAccessible::Description).startsWith(Feld_Tipp(k, 20, Jeton_Wert) + '\n'));
     }
 
     void a_new_game_from_the_menu_is_announced() {

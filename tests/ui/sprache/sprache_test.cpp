@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 // The language: chosen from the environment as gettext chooses, German exactly as written
 // in the code, English complete, and Qt's own texts in the program's language.
+#include <QAccessible>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
@@ -11,9 +13,11 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 
 #include "ansage.h"
 #include "brett.h"
+#include "feld_knopf.h"
 #include "feld_tipp.h"
 #include "fenster.h"
 #include "fenster_anzeige.h"
@@ -41,6 +45,7 @@ private slots:
     void Ansage_Wort_Fuer_Wort();
     void Qt_Eigene_Texte();
     void Wuerfelfenster_Beginnt_In_Der_Programmsprache();
+    void Felder_Beschreiben_Was_Ihr_Tipp_Zeigt();
 
 private:
     // Every text of every window, the messages of the game and the odds a field shows.
@@ -316,6 +321,32 @@ void Sprache_Test::Wuerfelfenster_Beginnt_In_Der_Programmsprache() {
     QCOMPARE(f.Sprache(), std::int16_t(1));
     f.mnu_englisch()->trigger();
     QCOMPARE(f.Sprache(), std::int16_t(2));
+}
+
+// A screen reader hears on every field, from the first frame on, the figures its tooltip
+// shows: at start every field is empty and tells what one chip of 10 would win.
+void Sprache_Test::Felder_Beschreiben_Was_Ihr_Tipp_Zeigt() {
+    Sprache_Einstellen(Erwartet());
+    frm_Zarello fenster;
+    fenster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fenster));
+    const QString einsatz = Erwartet() == Sprache::Deutsch
+                                ? QStringLiteral("Einsatz: 0; für einen Jeton von 10:")
+                                : QStringLiteral("Stake: 0; for one chip of 10:");
+    const QList<Feld_Knopf*> felder = fenster.findChildren<Feld_Knopf*>();
+    QCOMPARE(felder.size(), Anzahl_Felder);
+    for (Feld_Knopf* feld : felder) {
+        QHelpEvent zeigen(QEvent::ToolTip, QPoint(2, 2), feld->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(feld, &zeigen);
+        const QString tipp = QToolTip::text();
+        QCOMPARE(tipp.section(QLatin1Char('\n'), 1, 1), einsatz);
+        QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(feld);
+        QVERIFY(zugang);
+        const QString beschreibung = zugang->text(QAccessible::Description);
+        QVERIFY2(beschreibung.startsWith(tipp + QLatin1Char('\n')),
+                 qPrintable(feld->accessibleName() + QStringLiteral(": ") + beschreibung));
+    }
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(Sprache_Test)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,6 +14,15 @@
 #include <QWidget>
 
 namespace zarello::test {
+
+// The description a screen reader reads: the widget's own, or the one its accessible
+// interface builds when asked. A tooltip the interface falls back on counts as the tooltip.
+inline QString Beschreibung(QWidget& w) {
+    if (!w.accessibleDescription().isEmpty()) return w.accessibleDescription();
+    QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(&w);
+    const QString text = zugang ? zugang->text(QAccessible::Description) : QString();
+    return text == w.toolTip() ? QString() : text;
+}
 
 // Every text a window shows or gives a screen reader, keyed by where it appears
 // ("lbl_oben text", "mnu_neu text", …). Empty texts are left out.
@@ -34,7 +44,7 @@ inline QMap<QString, QString> Texte(QWidget& fenster) {
         merken(*w, "title", w->windowTitle());
         merken(*w, "tooltip", w->toolTip());
         merken(*w, "accessible name", w->accessibleName());
-        merken(*w, "accessible description", w->accessibleDescription());
+        merken(*w, "accessible description", Beschreibung(*w));
         if (auto* l = qobject_cast<QLabel*>(w)) merken(*w, "text", l->text());
         if (auto* b = qobject_cast<QAbstractButton*>(w)) merken(*w, "text", b->text());
         if (auto* e = qobject_cast<QLineEdit*>(w)) merken(*w, "text", e->text());
