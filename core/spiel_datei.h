@@ -1,0 +1,36 @@
+// SPDX-FileCopyrightText: 2026 Zarello Team
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "bilanz.h"
+#include "spielstand.h"
+
+namespace zarello {
+
+// A game as it is kept between runs: the state, the win the window shows (empty before the
+// first roll of a game), and the balance with its curve.
+struct Gemerktes_Spiel {
+    Spielstand stand;
+    std::string gewinn_text;
+    Bilanz_Daten bilanz;
+};
+
+// The longest balance curve a kept game may hold: far more rolls than breaking the bank takes.
+inline constexpr std::size_t Max_Kurve = 5'000'000;
+
+// The game as text: a first line that marks the format, then one keyword per line with its
+// numbers, independent of the locale.
+std::string Spiel_Text(const Gemerktes_Spiel& spiel);
+
+// The game from such a text; nothing when the text is not a game of this format or any
+// value lies outside what a game can reach (a credit below 0 or above the bank's limit, a
+// stake that is no multiple of the chip or above the field's limit, a die's face it does not
+// have, curves of different lengths, ...).
+std::optional<Gemerktes_Spiel> Spiel_Aus_Text(std::string_view text);
+
+}  // namespace zarello
