@@ -295,12 +295,22 @@ void frm_Zarello::Fortsetzen() {
                     anzeige_.Verlauf_Farbe(reihe, w, Farbe_Verlauf_Neu);
             }
         }
-        if (n > 0) {
+        // Each roll draws the axes over the bars and then the bars of its own numbers: the
+        // bars of the last roll stand on top, the others lie under the grid.
+        const auto& letzter = s_.Wurf_Alt;
+        const auto im_letzten = [&](int z) {
+            return n > 0 && (letzter[1] == z || letzter[2] == z || letzter[3] == z);
+        };
+        for (int z = 1; z <= 9; ++z)
+            if (s_.Haeufigkeit[z] > 0 && !im_letzten(z))
+                anzeige_.Balken_Zeichnen(z, s_.Haeufigkeit[z]);
+        if (letzter[1] != 0) {
             anzeige_.Skala_Text(Text_Skala);
             anzeige_.Achsen_Zeichnen();
         }
         for (int z = 1; z <= 9; ++z)
-            if (s_.Haeufigkeit[z] > 0) anzeige_.Balken_Zeichnen(z, s_.Haeufigkeit[z]);
+            if (s_.Haeufigkeit[z] > 0 && im_letzten(z))
+                anzeige_.Balken_Zeichnen(z, s_.Haeufigkeit[z]);
         if (s_.Wurf_Alt[1] != 0) wurf_.Wuerfel_Zeigen();
     }
     QTimer::singleShot(0, this, &frm_Zarello::Hinweis_Zeigen);

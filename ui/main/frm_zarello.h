@@ -31,7 +31,7 @@ struct Spielumgebung {
     Spielstand* stand = nullptr;
     Uhr* uhr = nullptr;
     Gleichverteilung wuerfel;
-    QString ordner;
+    QString ordner = {};
 };
 
 // The game's main window: the board, the displays, the menus, and the wiring of the roll.

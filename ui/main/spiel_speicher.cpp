@@ -184,7 +184,10 @@ bool Spiel_Speicher::Schreiben(const Gemerktes_Spiel& spiel) {
     const std::string text = Spiel_Text(spiel);
     QSaveFile datei(Pfad());
     datei.setDirectWriteFallback(false);
-    const bool gut = datei.open(QIODevice::WriteOnly) &&
+    // Unbuffered, so that a short write (a full disk, a size limit) shows in write() itself:
+    // a buffered write that fails part way in the final flush still let commit() succeed
+    // with a cut file.
+    const bool gut = datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
                      datei.write(text.data(), static_cast<qint64>(text.size())) ==
                          static_cast<qint64>(text.size()) &&
                      datei.commit();
