@@ -193,8 +193,10 @@ std::optional<Gemerktes_Spiel> Spiel_Aus_Text(std::string_view text) {
         }
     }
     if (!l.Erwarte("haeufigkeit")) return std::nullopt;
+    // A bar is wiped when it stands above 44 before a roll; the roll's three dice may then
+    // all add to it.
     for (int z = 1; z <= 9; ++z)
-        if (!l.Ganz(s.Haeufigkeit[z], 0, Balken_Grenze)) return std::nullopt;
+        if (!l.Ganz(s.Haeufigkeit[z], 0, Balken_Grenze + 2)) return std::nullopt;
 
     double serie = 0, laengste = 0;
     if (!l.Erwarte("summen") || !l.Zahl(b.einsatz_gesamt) || !l.Zahl(b.gewinn_gesamt) ||

@@ -59,6 +59,20 @@ TEST(Spiel_Datei, KeepsEverythingThePlayerSees) {
     EXPECT_EQ(Spiel_Text(*gelesen), Spiel_Text(g));
 }
 
+// A bar just below the top of the scale grows past it when two dice show its number: the
+// next roll wipes it. Such a game is a game.
+TEST(Spiel_Datei, BarPastTheScaleAfterADoubleIsKept) {
+    Gemerktes_Spiel g = Gespieltes_Spiel();
+    test::Anzeige_Protokoll a;
+    g.stand.Haeufigkeit[8] = Balken_Grenze - 1;
+    g.stand.Wurf = {0, 5, 8, 8};
+    Statistik(g.stand, a);
+    ASSERT_EQ(g.stand.Haeufigkeit[8], Balken_Grenze + 1);
+    const auto gelesen = Spiel_Aus_Text(Spiel_Text(g));
+    ASSERT_TRUE(gelesen);
+    EXPECT_EQ(gelesen->stand.Haeufigkeit[8], Balken_Grenze + 1);
+}
+
 // Lines of the text replaced, each case one value no game can reach and everything else
 // consistent with it, so that only that value can be the reason. The keyword "letzte" names
 // the curve's last point; an empty keyword replaces the whole text.
@@ -116,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         Schaden{"wuerfel_zehn", {{"wurf_alt", "wurf_alt 10 1 1"}}},
         Schaden{"keine_flaeche_des_wuerfels", {{"wurf_alt", "wurf_alt 9 9 9"}}},
         Schaden{"spiel_nr_negativ", {{"spiel_nr", "spiel_nr -1"}}},
-        Schaden{"haeufigkeit_ueber_skala", {{"haeufigkeit", "haeufigkeit 46 0 0 0 0 0 0 0 0"}}},
+        Schaden{"haeufigkeit_ueber_skala", {{"haeufigkeit", "haeufigkeit 48 0 0 0 0 0 0 0 0"}}},
         Schaden{"verlauf_zu_kurz", {{"verlauf", "verlauf 1 2 3"}}},
         Schaden{"kurve_zu_lang", {{"kurve", "kurve 9999999"}}},
         Schaden{"gefallen_passt_nicht", {{"gefallen", "gefallen 0 0 0 0 0 0 0 0 0"}}}),

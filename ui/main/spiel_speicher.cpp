@@ -135,7 +135,8 @@ void Spiel_Speicher::Reste_Entfernen() const {
     const QStringList namen =
         ordner.entryList({QStringLiteral("spielstand.txt.*")}, QDir::Files | QDir::Hidden);
     for (const QString& name : namen)
-        if (rest.match(name).hasMatch()) ordner.remove(name);
+        if (rest.match(name).hasMatch() && name != QLatin1String("spielstand.txt.defekt"))
+            ordner.remove(name);
 }
 
 bool Spiel_Speicher::Beiseitelegen() {

@@ -50,6 +50,8 @@ while True:
     kredite[wuerfe] = kredit
     gesehen = wuerfe
     if gesehen >= ZIEL:
+        p.kill()
+        p.wait()
         break
     # Killed after a random number of kept rolls, or while it runs between them.
     rest = zufall.randint(0, 12)

@@ -40,9 +40,11 @@ int main(int argc, char* argv[]) {
 
     // After the start's note, if any, has been shown.
     QTimer::singleShot(0, &fenster, [&] {
-        std::printf("start %d %lld %d\n", wuerfe(), kredit(),
-                    static_cast<int>(fenster.findChildren<QMessageBox*>().size()));
+        const auto hinweise = fenster.findChildren<QMessageBox*>();
+        std::printf("start %d %lld %d\n", wuerfe(), kredit(), static_cast<int>(hinweise.size()));
         std::fflush(stdout);
+        for (const QMessageBox* box : hinweise)
+            std::fprintf(stderr, "note: %s\n", qPrintable(box->text()));
     });
     // The roll is kept while its signal is handled; the line follows once that is done.
     QObject::connect(&fenster.Buch(), &Bilanz_Buch::geaendert, &fenster, [&] {

@@ -436,16 +436,17 @@ void Spiel_Merken_Test::leftovers_of_interrupted_writes_are_removed() {
         Fenster_Auf_Ordner s(tmp.path());
         s.Links(Feld(3, 3));
     }
-    for (const char* name :
-         {"spielstand.txt.AbC123", "spielstand.txt.x9Y8z7", "spielstand.txt.notiz"}) {
+    for (const char* name : {"spielstand.txt.AbC123", "spielstand.txt.x9Y8z7",
+                             "spielstand.txt.notiz", "spielstand.txt.defekt"}) {
         QFile f(tmp.filePath(name));
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("Zarello-Spiel");
     }
+    // What a damaged file was renamed to is the player's, never a leftover.
     Fenster_Auf_Ordner s(tmp.path());
     QCOMPARE(s.Text("txt_Einsatz"), QStringLiteral("10"));
     QCOMPARE(QDir(tmp.path()).entryList({"spielstand.txt*"}, QDir::Files | QDir::Hidden),
-             QStringList({"spielstand.txt", "spielstand.txt.notiz"}));
+             QStringList({"spielstand.txt", "spielstand.txt.defekt", "spielstand.txt.notiz"}));
 }
 
 void Spiel_Merken_Test::second_copy_starts_new_and_keeps_nothing() {
