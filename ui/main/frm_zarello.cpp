@@ -107,9 +107,10 @@ void frm_Zarello::Menue_Anlegen() {
     sprache->setObjectName(QStringLiteral("mnu_Sprache"));
     auto* gruppe = new QActionGroup(sprache);
     const std::optional<Sprache> gewaehlt = speicher_.Sprache_Wahl();
+    // Each language also by its own name, so that a reader of the other finds it.
     for (const auto& [name, text, wert] :
-         {std::tuple{"mnu_Deutsch", QStringLiteral("&Deutsch"), Sprache::Deutsch},
-          std::tuple{"mnu_English", QStringLiteral("&English"), Sprache::Englisch}}) {
+         {std::tuple{"mnu_Deutsch", tr("&Deutsch"), Sprache::Deutsch},
+          std::tuple{"mnu_English", tr("&Englisch (English)"), Sprache::Englisch}}) {
         QAction* a = sprache->addAction(text);
         a->setObjectName(QString::fromLatin1(name));
         a->setCheckable(true);
