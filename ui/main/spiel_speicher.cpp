@@ -31,12 +31,6 @@ QString Einstellungen_Pfad(const QString& ordner) {
     return ordner + QStringLiteral("/einstellungen.ini");
 }
 
-bool Lesen_Wert(const QString& ordner, const QString& schluessel) {
-    return QSettings(Einstellungen_Pfad(ordner), QSettings::IniFormat)
-        .value(schluessel, false)
-        .toBool();
-}
-
 void Schreiben_Wert(const QString& ordner, const QString& schluessel, const QVariant& wert) {
     QDir().mkpath(ordner);
     QSettings einstellungen(Einstellungen_Pfad(ordner), QSettings::IniFormat);
@@ -84,25 +78,29 @@ QString Spiel_Speicher::Standard_Ordner() {
            QStringLiteral("/zarello");
 }
 
-Spiel_Speicher::Spiel_Speicher(QString ordner) : ordner_(std::move(ordner)) {}
+// The choices are read once, at start.
+Spiel_Speicher::Spiel_Speicher(QString ordner) : ordner_(std::move(ordner)) {
+    const QSettings einstellungen(Einstellungen_Pfad(ordner_), QSettings::IniFormat);
+    merken_ = einstellungen.value(Schluessel_Merken, false).toBool();
+    schnell_ = einstellungen.value(Schluessel_Schnell, false).toBool();
+    sprache_ = Sprache_Aus_Kuerzel(einstellungen.value(Schluessel_Sprache).toString());
+}
 Spiel_Speicher::~Spiel_Speicher() = default;
 
 QString Spiel_Speicher::Pfad() const { return ordner_ + QStringLiteral("/spielstand.txt"); }
 
-bool Spiel_Speicher::Merken() const { return Lesen_Wert(ordner_, Schluessel_Merken); }
-bool Spiel_Speicher::Schnell() const { return Lesen_Wert(ordner_, Schluessel_Schnell); }
+void Spiel_Speicher::Merken_Setzen(bool an) {
+    merken_ = an;
+    Schreiben_Wert(ordner_, Schluessel_Merken, an);
+}
 
-void Spiel_Speicher::Merken_Setzen(bool an) { Schreiben_Wert(ordner_, Schluessel_Merken, an); }
-void Spiel_Speicher::Schnell_Setzen(bool an) { Schreiben_Wert(ordner_, Schluessel_Schnell, an); }
-
-std::optional<Sprache> Spiel_Speicher::Sprache_Wahl() const {
-    const QString kuerzel = QSettings(Einstellungen_Pfad(ordner_), QSettings::IniFormat)
-                                .value(Schluessel_Sprache)
-                                .toString();
-    return Sprache_Aus_Kuerzel(kuerzel);
+void Spiel_Speicher::Schnell_Setzen(bool an) {
+    schnell_ = an;
+    Schreiben_Wert(ordner_, Schluessel_Schnell, an);
 }
 
 void Spiel_Speicher::Sprache_Setzen(Sprache sprache) {
+    sprache_ = sprache;
     Schreiben_Wert(ordner_, Schluessel_Sprache,
                    sprache == Sprache::Englisch ? QStringLiteral("en") : QStringLiteral("de"));
 }

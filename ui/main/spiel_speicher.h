@@ -30,13 +30,13 @@ public:
     explicit Spiel_Speicher(QString ordner = Standard_Ordner());
     ~Spiel_Speicher();
 
-    // The choices, read at once and written when changed. The language is empty until the
-    // player chose one.
-    bool Merken() const;
+    // The choices, read when made and written at once when changed. The language is empty
+    // until the player chose one.
+    bool Merken() const { return merken_; }
     void Merken_Setzen(bool an);
-    bool Schnell() const;
+    bool Schnell() const { return schnell_; }
     void Schnell_Setzen(bool an);
-    std::optional<Sprache> Sprache_Wahl() const;
+    std::optional<Sprache> Sprache_Wahl() const { return sprache_; }
     void Sprache_Setzen(Sprache sprache);
 
     // Takes the kept game for this copy and reads it: nothing when there is none, when it
@@ -61,6 +61,9 @@ private:
     bool Beiseitelegen();
 
     QString ordner_;
+    bool merken_ = false;
+    bool schnell_ = false;
+    std::optional<Sprache> sprache_;
     std::unique_ptr<QLockFile> sperre_;
     bool gesperrt_ = false;  // this copy keeps the game
     bool schreiben_ = true;  // false: another copy keeps it, or a damaged file stays
