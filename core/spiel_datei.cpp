@@ -99,10 +99,27 @@ bool Ertrag_Lesen(Leser& l, std::string_view wort, Ertrag& e) {
 }  // namespace
 
 std::string Spiel_Text(const Gemerktes_Spiel& spiel) {
+    return Spiel_Kopf(spiel) + Kurven_Zeilen(spiel.bilanz, 0) + std::string(Spiel_Ende);
+}
+
+std::string Kurven_Zeilen(const Bilanz_Daten& b, std::size_t ab) {
+    std::string aus;
+    const std::size_t n = std::min(b.kredit.size(), b.erwartet.size());
+    aus.reserve(48 * (n > ab ? n - ab : 0));
+    for (std::size_t i = ab; i < n; ++i) {
+        Zahl_Anhaengen(aus, b.kredit[i]);
+        aus.push_back(' ');
+        Zahl_Anhaengen(aus, b.erwartet[i]);
+        aus.push_back('\n');
+    }
+    return aus;
+}
+
+std::string Spiel_Kopf(const Gemerktes_Spiel& spiel) {
     const Spielstand& s = spiel.stand;
     const Bilanz_Daten& b = spiel.bilanz;
     std::string aus;
-    aus.reserve(512 + 48 * b.kredit.size());
+    aus.reserve(1024);
     aus.append(Kopf);
     aus.push_back('\n');
     Zeile(aus, "kredit", {s.Kredit});
@@ -133,14 +150,7 @@ std::string Spiel_Text(const Gemerktes_Spiel& spiel) {
     aus.append("gefallen");
     for (int z = 1; z <= 9; ++z) aus.append(" " + std::to_string(b.gefallen[z]));
     aus.push_back('\n');
-    Zeile(aus, "kurve", {double(b.kredit.size())});
-    for (std::size_t i = 0; i < b.kredit.size() && i < b.erwartet.size(); ++i) {
-        Zahl_Anhaengen(aus, b.kredit[i]);
-        aus.push_back(' ');
-        Zahl_Anhaengen(aus, b.erwartet[i]);
-        aus.push_back('\n');
-    }
-    aus.append("ende\n");
+    Zeile(aus, "kurve", {double(std::min(b.kredit.size(), b.erwartet.size()))});
     return aus;
 }
 

@@ -9,6 +9,7 @@
 #include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -180,16 +181,33 @@ std::optional<Gemerktes_Spiel> Spiel_Speicher::Laden() {
 
 bool Spiel_Speicher::Schreiben(const Gemerktes_Spiel& spiel) {
     if (!schreiben_ || !Nehmen()) return false;
-    const std::string text = Spiel_Text(spiel);
+    // The curve's lines grow roll by roll: only the new points are turned into text. When the
+    // curve is not the one whose lines are kept (a new game), they are made anew.
+    const Bilanz_Daten& b = spiel.bilanz;
+    const std::size_t punkte = std::min(b.kredit.size(), b.erwartet.size());
+    const bool weiter = kurve_punkte_ > 0 && punkte >= kurve_punkte_ &&
+                        b.kredit[kurve_punkte_ - 1] == kurve_letzter_.first &&
+                        b.erwartet[kurve_punkte_ - 1] == kurve_letzter_.second;
+    if (!weiter) {
+        kurve_text_.clear();
+        kurve_punkte_ = 0;
+    }
+    kurve_text_ += Kurven_Zeilen(b, kurve_punkte_);
+    kurve_punkte_ = punkte;
+    if (punkte > 0) kurve_letzter_ = {b.kredit[punkte - 1], b.erwartet[punkte - 1]};
+
+    const std::string kopf = Spiel_Kopf(spiel);
+    const auto schreiben = [](QSaveFile& d, std::string_view t) {
+        return d.write(t.data(), static_cast<qint64>(t.size())) == static_cast<qint64>(t.size());
+    };
     QSaveFile datei(Pfad());
     datei.setDirectWriteFallback(false);
     // Unbuffered, so that a short write (a full disk, a size limit) shows in write() itself:
     // a buffered write that fails part way in the final flush still let commit() succeed
     // with a cut file.
     const bool gut = datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-                     datei.write(text.data(), static_cast<qint64>(text.size())) ==
-                         static_cast<qint64>(text.size()) &&
-                     datei.commit();
+                     schreiben(datei, kopf) && schreiben(datei, kurve_text_) &&
+                     schreiben(datei, Spiel_Ende) && datei.commit();
     if (!gut && !fehler_gemeldet_) {
         fehler_gemeldet_ = true;
         hinweis_ = tr("Das Spiel kann nicht gemerkt werden (%1: %2). Es geht weiter, wird aber "
@@ -200,6 +218,8 @@ bool Spiel_Speicher::Schreiben(const Gemerktes_Spiel& spiel) {
 }
 
 void Spiel_Speicher::Vergessen() {
+    kurve_text_.clear();
+    kurve_punkte_ = 0;
     if (gesperrt_) {
         QFile::remove(Pfad());
         Reste_Entfernen();

@@ -7,6 +7,8 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "spiel_datei.h"
 #include "sprache.h"
@@ -70,6 +72,10 @@ private:
     bool fehler_gemeldet_ = false;
     QString beiseite_;
     QString hinweis_;
+    // The lines of the curve's points written last, how many, and the last point.
+    std::string kurve_text_;
+    std::size_t kurve_punkte_ = 0;
+    std::pair<double, double> kurve_letzter_;
 };
 
 }  // namespace zarello
