@@ -63,7 +63,7 @@ void Ausgeben(std::FILE* ziel, const QString& text) {
 
 }  // namespace
 
-Befehlszeile Befehlszeile_Auswerten(const QStringList& argumente) {
+Befehlszeile Befehlszeile_Auswerten(const QStringList& argumente, std::optional<Sprache> vorgabe) {
     Befehlszeile ergebnis;
 
     // First pass: only the language, so that everything after speaks it, the parser's own
@@ -73,7 +73,7 @@ Befehlszeile Befehlszeile_Auswerten(const QStringList& argumente) {
         Optionen optionen(leser);
         leser.parse(argumente);
         const auto gewaehlt = Sprache_Aus_Kuerzel(leser.value(optionen.sprache));
-        ergebnis.sprache = gewaehlt ? *gewaehlt : Sprache_Der_Umgebung();
+        ergebnis.sprache = gewaehlt ? *gewaehlt : vorgabe ? *vorgabe : Sprache_Der_Umgebung();
     }
     Sprache_Einstellen(ergebnis.sprache);
 

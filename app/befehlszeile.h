@@ -18,10 +18,12 @@ struct Befehlszeile {
 };
 
 // Reads the program's arguments (those the application left over, program name first):
-// --lang de|en, or else the environment, chooses the language, which is then set for the
+// --lang de|en, or else `vorgabe` (the player's choice), or else the environment, chooses
+// the language, which is then set for the
 // whole program. --help and --version print to standard output; an unknown option, a
 // missing or wrong value or any other argument is reported on standard error. Both in the
 // chosen language.
-Befehlszeile Befehlszeile_Auswerten(const QStringList& argumente);
+Befehlszeile Befehlszeile_Auswerten(const QStringList& argumente,
+                                    std::optional<Sprache> vorgabe = std::nullopt);
 
 }  // namespace zarello

@@ -7,6 +7,8 @@
 #include "frm_zarello.h"
 #include "programm_symbol.h"
 #include "schrift.h"
+#include "signal_ende.h"
+#include "spiel_speicher.h"
 #include "sprache.h"
 #include "start.h"
 #include "stil.h"
@@ -25,9 +27,12 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName(QStringLiteral("Zarello"));
     QApplication::setDesktopFileName(QStringLiteral("zarello.spiel.zarello"));
     QApplication::setWindowIcon(zarello::Programm_Symbol());
-    // Chooses and sets the language; --help, --version and wrong arguments end here.
-    const zarello::Befehlszeile befehl = zarello::Befehlszeile_Auswerten(app.arguments());
+    // Chooses and sets the language (--lang, else the player's choice in the menu, else the
+    // environment); --help, --version and wrong arguments end here.
+    const zarello::Befehlszeile befehl =
+        zarello::Befehlszeile_Auswerten(app.arguments(), zarello::Spiel_Speicher().Sprache_Wahl());
     if (befehl.ende) return *befehl.ende;
+    zarello::Ende_Bei_Signal();
     // Menus and windows use the game's typeface too, so only one family is loaded.
     QApplication::setFont(zarello::Schrift(8.25));
     zarello::Spiel_Stil_Setzen();

@@ -53,6 +53,24 @@ void Bilanz::Neues_Spiel() {
     gefallen_.fill(0);
 }
 
+Bilanz_Daten Bilanz::Daten() const {
+    return {kredit_, erwartet_,       einsatz_gesamt_, gewinn_gesamt_, groesster_gewinn_,
+            serie_,  laengste_serie_, diagonale_,      uebrige_,       gefallen_};
+}
+
+void Bilanz::Daten_Setzen(const Bilanz_Daten& d) {
+    kredit_ = d.kredit;
+    erwartet_ = d.erwartet;
+    einsatz_gesamt_ = d.einsatz_gesamt;
+    gewinn_gesamt_ = d.gewinn_gesamt;
+    groesster_gewinn_ = d.groesster_gewinn;
+    serie_ = d.serie;
+    laengste_serie_ = d.laengste_serie;
+    diagonale_ = d.diagonale;
+    uebrige_ = d.uebrige;
+    gefallen_ = d.gefallen;
+}
+
 void Bilanz::Wurf_Erfassen(const Spielstand& s) {
     double erwartet_netto = 0;
     for (Feldindex k = 0; k < Anzahl_Felder; ++k) {

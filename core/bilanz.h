@@ -29,6 +29,20 @@ struct Ertrag {
     double Erwartet_je_Einheit() const { return gesetzt > 0 ? (erwartet - gesetzt) / gesetzt : 0; }
 };
 
+// Everything a Bilanz holds, for keeping a game across runs.
+struct Bilanz_Daten {
+    std::vector<double> kredit;
+    std::vector<double> erwartet;
+    double einsatz_gesamt = 0;
+    double gewinn_gesamt = 0;
+    double groesster_gewinn = 0;
+    int serie = 0;
+    int laengste_serie = 0;
+    Ertrag diagonale;
+    Ertrag uebrige;
+    std::array<int, 10> gefallen{};  // 1 to 9
+};
+
 // The player's own game against the odds: everything since the last new game, collected
 // roll by roll.
 class Bilanz {
@@ -62,6 +76,11 @@ public:
     // often it was to be expected in that many rolls.
     int Gefallen(int zahl) const { return gefallen_[zahl]; }
     double Erwartet(int zahl) const { return Wuerfe() * Erwartete_Haeufigkeit(zahl); }
+
+    // The whole state, and a game taken up again from it. Daten_Setzen expects data that
+    // came from Daten(): at least the start in both curves, both of the same length.
+    Bilanz_Daten Daten() const;
+    void Daten_Setzen(const Bilanz_Daten& d);
 
 private:
     std::vector<double> kredit_;

@@ -108,6 +108,25 @@
     </message>
 </context>
 <context>
+    <name>Spiel_Speicher</name>
+    <message>
+        <source>Das Spiel wird schon von einem anderen laufenden Zarello gemerkt. Dieses Spiel beginnt neu und wird nicht gemerkt.</source>
+        <translation>Another running Zarello is already keeping the game. This game starts afresh and is not kept.</translation>
+    </message>
+    <message>
+        <source>Das gemerkte Spiel war beschädigt und wurde als %1 beiseitegelegt. Ein neues Spiel beginnt.</source>
+        <translation>The kept game was damaged and was set aside as %1. A new game begins.</translation>
+    </message>
+    <message>
+        <source>Das gemerkte Spiel ist beschädigt und konnte nicht beiseitegelegt werden (%1). Ein neues Spiel beginnt; es wird nicht gemerkt.</source>
+        <translation>The kept game is damaged and could not be set aside (%1). A new game begins; it is not kept.</translation>
+    </message>
+    <message>
+        <source>Das Spiel kann nicht gemerkt werden (%1: %2). Es geht weiter, wird aber womöglich nicht fortgesetzt.</source>
+        <translation>The game cannot be kept (%1: %2). It goes on, but it may not be continued at the next start.</translation>
+    </message>
+</context>
+<context>
     <name>Start</name>
     <message>
         <source>Zarello: Mit QT_QPA_PLATFORM=%1 ließ sich keine Anzeige öffnen. Heben Sie die Variable auf oder nennen Sie eine vorhandene Plattform, z. B. QT_QPA_PLATFORM=xcb.</source>
@@ -787,6 +806,42 @@
     <message>
         <source>&amp;Bilanz</source>
         <translation>&amp;Balance</translation>
+    </message>
+    <message>
+        <source>&amp;Rückgängig</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>Spiel &amp;merken</source>
+        <translation>&amp;Keep the game</translation>
+    </message>
+    <message>
+        <source>&amp;Schnelle Würfe</source>
+        <translation>Quick &amp;rolls</translation>
+    </message>
+    <message>
+        <source>S&amp;prache (ab dem nächsten Start)</source>
+        <translation>&amp;Language (from the next start)</translation>
+    </message>
+    <message>
+        <source>Rückgängig: Jeton von Spalte %1, Reihe %2 zurückgenommen. Einsatz %3.</source>
+        <translation>Undone: chip taken back from column %1, row %2. Stake %3.</translation>
+    </message>
+    <message>
+        <source>Rückgängig: Jeton auf Spalte %1, Reihe %2 wieder gesetzt. Einsatz %3.</source>
+        <translation>Undone: chip placed again on column %1, row %2. Stake %3.</translation>
+    </message>
+    <message>
+        <source>Rückgängig: alle Jetons wieder gesetzt. Einsatz %1.</source>
+        <translation>Undone: all chips placed again. Stake %1.</translation>
+    </message>
+    <message>
+        <source>&amp;Deutsch</source>
+        <translation>&amp;German (Deutsch)</translation>
+    </message>
+    <message>
+        <source>&amp;Englisch (English)</source>
+        <translation>&amp;English</translation>
     </message>
 </context>
 <context>

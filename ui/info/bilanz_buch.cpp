@@ -31,6 +31,11 @@ void Bilanz_Buch::Wurf(const Spielstand& vor_abrechnung, Ergebnis ergebnis) {
     emit geaendert();
 }
 
+void Bilanz_Buch::Spiel_Herstellen(const Bilanz_Daten& daten) {
+    bilanz_.Daten_Setzen(daten);
+    emit geaendert();
+}
+
 void Bilanz_Buch::Neues_Spiel() {
     bilanz_.Neues_Spiel();
     ohne_spielnummer_ = 0;

@@ -35,6 +35,10 @@ public slots:
     // A new game has started.
     void Neues_Spiel();
 
+public:
+    // A kept game was taken up again: its balance as it was.
+    void Spiel_Herstellen(const Bilanz_Daten& daten);
+
 signals:
     void geaendert();
 

@@ -34,7 +34,7 @@ template <class Fenster>
 Fenster* Info_Fenster::Laden(QPointer<Fenster>& zeiger) {
     if (!zeiger) {
         if constexpr (std::is_same_v<Fenster, frm_Bilanz>)
-            zeiger = new frm_Bilanz(*buch_);
+            zeiger = new frm_Bilanz(buch_);
         else
             zeiger = new Fenster();
         zeiger->installEventFilter(this);
@@ -183,8 +183,11 @@ void Info_Fenster::Fokus_Zurueck() {
     });
 }
 
+Info_Fenster::Info_Fenster(Bilanz_Buch& buch, QObject* parent) : QObject(parent), buch_(buch) {}
 Info_Fenster::Info_Fenster(QObject* parent)
-    : QObject(parent), buch_(new Bilanz_Buch(Rekorde::Standard_Pfad(), this)) {}
+    : QObject(parent),
+      eigenes_buch_(std::make_unique<Bilanz_Buch>(Rekorde::Standard_Pfad())),
+      buch_(*eigenes_buch_) {}
 Info_Fenster::~Info_Fenster() { Alle_Schliessen(); }
 
 void Info_Fenster::Regeln_Zeigen() { Zeigen(regeln_); }

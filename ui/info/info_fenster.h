@@ -5,8 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
-
-class QWidget;
+#include <memory>
 
 namespace zarello {
 
@@ -25,6 +24,9 @@ class Bilanz_Buch;
 class Info_Fenster : public QObject {
     Q_OBJECT
 public:
+    // The windows over the balance `buch`, which the game keeps and which outlives them.
+    explicit Info_Fenster(Bilanz_Buch& buch, QObject* parent = nullptr);
+    // The windows on their own, over a balance of their own.
     explicit Info_Fenster(QObject* parent = nullptr);
     ~Info_Fenster() override;  // closes and destroys every window
 
@@ -50,9 +52,8 @@ public:
     frm_Werbung* Werbung() const;
     frm_Bilanz* Bilanz_Fenster() const;
 
-    // The balance of the current game and the records, kept also while the balance window
-    // is closed or was never opened.
-    Bilanz_Buch& Buch() const { return *buch_; }
+    // The balance the balance window shows.
+    Bilanz_Buch& Buch() const { return buch_; }
 
 protected:
     bool eventFilter(QObject* objekt, QEvent* event) override;
@@ -73,7 +74,8 @@ private:
     QPointer<frm_Erwart> erwart_;
     QPointer<frm_Werbung> werbung_;
     QPointer<frm_Bilanz> bilanz_;
-    Bilanz_Buch* buch_;
+    std::unique_ptr<Bilanz_Buch> eigenes_buch_;
+    Bilanz_Buch& buch_;
     QPointer<QWidget> zurueck_;  // where the focus was before an information window opened
 };
 

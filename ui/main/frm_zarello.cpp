@@ -3,18 +3,23 @@
 #include "frm_zarello.h"
 
 #include <QAccessible>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QExposeEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QScreen>
 #include <QShortcut>
+#include <QTimer>
 #include <QWindow>
 
 #include "ansage.h"
 #include "bilanz_buch.h"
+#include "brett.h"
 #include "feld_knopf.h"
 #include "feld_tipp.h"
 #include "fenster_lage.h"
@@ -60,7 +65,10 @@ frm_Zarello::frm_Zarello(Spielumgebung umgebung, QWidget* parent)
       wurf_(s_, anzeige_, st_, zeichnung_, umgebung.uhr ? *umgebung.uhr : *eigene_uhr_,
             // A caller that empties the dice source gets the program's, not a roll that fails.
             umgebung.wuerfel ? std::move(umgebung.wuerfel) : Programm_Wuerfel()),
-      vorlesen_(s_, *st_.ansage) {
+      vorlesen_(s_, *st_.ansage),
+      speicher_(umgebung.ordner.isEmpty() ? Spiel_Speicher::Standard_Ordner() : umgebung.ordner),
+      buch_(Rekorde::Standard_Pfad()),
+      infos_(buch_) {
     setObjectName(QStringLiteral("frm_Zarello"));
     setWindowTitle(QStringLiteral("Zarello"));
 
@@ -76,6 +84,8 @@ frm_Zarello::frm_Zarello(Spielumgebung umgebung, QWidget* parent)
 
     // Start-up: start a game, focus on the first field.
     Neues_Spiel(s_, anzeige_);
+    wurf_.Schnell_Setzen(speicher_.Schnell());
+    if (speicher_.Merken()) Fortsetzen();
     st_.cmd_Feld[0]->setFocus();
 }
 
@@ -88,6 +98,41 @@ void frm_Zarello::Menue_Anlegen() {
     QAction* neu = spiel->addAction(tr("&neu"), this, &frm_Zarello::Neu_Klick);
     neu->setObjectName(QStringLiteral("mnu_neu"));
     neu->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    mnu_rueck_ = spiel->addAction(tr("&Rückgängig"), this, &frm_Zarello::Rueckgaengig);
+    mnu_rueck_->setObjectName(QStringLiteral("mnu_Rueckgaengig"));
+    mnu_rueck_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    mnu_rueck_->setEnabled(false);
+    spiel->addSeparator();
+    QAction* merken = spiel->addAction(tr("Spiel &merken"));
+    merken->setObjectName(QStringLiteral("mnu_Merken"));
+    merken->setCheckable(true);
+    merken->setChecked(speicher_.Merken());
+    connect(merken, &QAction::toggled, this, &frm_Zarello::Merken_Umschalten);
+    QAction* schnell = spiel->addAction(tr("&Schnelle Würfe"));
+    schnell->setObjectName(QStringLiteral("mnu_Schnell"));
+    schnell->setCheckable(true);
+    schnell->setChecked(speicher_.Schnell());
+    connect(schnell, &QAction::toggled, this, [this](bool an) {
+        speicher_.Schnell_Setzen(an);
+        wurf_.Schnell_Setzen(an);
+    });
+    // The language changes with the next start: the windows are made in their language.
+    QMenu* sprache = spiel->addMenu(tr("S&prache (ab dem nächsten Start)"));
+    sprache->setObjectName(QStringLiteral("mnu_Sprache"));
+    auto* gruppe = new QActionGroup(sprache);
+    const std::optional<Sprache> gewaehlt = speicher_.Sprache_Wahl();
+    // Each language also by its own name, so that a reader of the other finds it.
+    for (const auto& [name, text, wert] :
+         {std::tuple{"mnu_Deutsch", tr("&Deutsch"), Sprache::Deutsch},
+          std::tuple{"mnu_English", tr("&Englisch (English)"), Sprache::Englisch}}) {
+        QAction* a = sprache->addAction(text);
+        a->setObjectName(QString::fromLatin1(name));
+        a->setCheckable(true);
+        a->setChecked(gewaehlt.value_or(Aktuelle_Sprache()) == wert);
+        gruppe->addAction(a);
+        connect(a, &QAction::triggered, this, [this, w = wert] { speicher_.Sprache_Setzen(w); });
+    }
+    spiel->addSeparator();
     QAction* ende = spiel->addAction(tr("&beenden"), this, &QWidget::close);
     ende->setObjectName(QStringLiteral("mnu_exit"));
     ende->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
@@ -143,15 +188,26 @@ void frm_Zarello::Verbinden() {
     }
     // The balance takes the roll first: a roll that breaks the bank belongs to the game it
     // ended, not to the new one that follows.
-    connect(&wurf_, &Wurf_Ablauf::abgerechnet, &infos_.Buch(), &Bilanz_Buch::Wurf);
-    connect(this, &frm_Zarello::neuesSpiel, &infos_.Buch(), &Bilanz_Buch::Neues_Spiel);
+    connect(&wurf_, &Wurf_Ablauf::abgerechnet, &buch_, &Bilanz_Buch::Wurf);
+    connect(this, &frm_Zarello::neuesSpiel, &buch_, &Bilanz_Buch::Neues_Spiel);
     connect(&wurf_, &Wurf_Ablauf::abgerechnet, this, [this](const Spielstand& vor, Ergebnis e) {
         vorlesen_.Wurf_Abgerechnet(vor, e);
         if (e == Ergebnis::Bank_Gesprengt) emit neuesSpiel();
+        // A roll cannot be taken back, nor the stakes before it.
+        schritte_.clear();
+        Rueck_Anzeigen();
+        // Settled: the roll's state is complete, though the roll has yet to return.
+        Merken(true);
     });
     anzeige_.Bei_Meldung(
         [this](const std::string& text) { vorlesen_.Meldung(text, wurf_.Laeuft()); });
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { wurf_.Beenden(); });
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        Merken();
+        wurf_.Beenden();
+    });
+    // Logging out: the session asks the program to keep what it holds.
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(gui, &QGuiApplication::commitDataRequest, this, [this] { Merken(); });
 }
 
 void frm_Zarello::Zentrieren() {
@@ -168,27 +224,34 @@ void frm_Zarello::Zentrieren() {
 void frm_Zarello::Feld_Klick(Feldindex k) {
     if (wurf_.Laeuft()) return;
     letztes_feld_ = k;
-    const auto vorher = s_.Satz[k];
+    const auto satz = s_.Satz;
+    const double einsatz = s_.Einsatz;
     Jeton_Setzen(s_, anzeige_, k);
+    Schritt_Merken(satz, einsatz, 0, k);
     // The focus first: a screen reader says the button it lands on, then the announcement,
     // which a focus change would otherwise cut short.
     st_.cmd_Wuerfeln->setFocus();
-    vorlesen_.Jeton_Gesetzt(k, s_.Satz[k] != vorher);
+    vorlesen_.Jeton_Gesetzt(k, s_.Satz[k] != satz[k]);
 }
 
 void frm_Zarello::Feld_Rechts(Feldindex k) {
     if (wurf_.Laeuft()) return;
     letztes_feld_ = k;
-    const auto vorher = s_.Satz[k];
+    const auto satz = s_.Satz;
+    const double einsatz = s_.Einsatz;
     const bool leer = Jeton_Entfernen(s_, anzeige_, k);
+    Schritt_Merken(satz, einsatz, 1, k);
     if (leer) st_.cmd_Wuerfeln->setFocus();
     // An empty field takes nothing back and says nothing: nothing changed.
-    if (s_.Satz[k] != vorher) vorlesen_.Jeton_Zurueck(k);
+    if (s_.Satz[k] != satz[k]) vorlesen_.Jeton_Zurueck(k);
 }
 
 void frm_Zarello::Loesch_Klick() {
     if (wurf_.Laeuft()) return;
+    const auto satz = s_.Satz;
+    const double einsatz = s_.Einsatz;
     Einsatz_Loeschen(s_, anzeige_);
+    Schritt_Merken(satz, einsatz, 2, 0);
     st_.cmd_Wuerfeln->setFocus();
     vorlesen_.Geloescht();
 }
@@ -198,9 +261,128 @@ void frm_Zarello::Neu_Klick() {
     Neues_Spiel(s_, anzeige_);
     vorlesen_.Neues_Spiel_Begonnen();
     emit neuesSpiel();
+    schritte_.clear();
+    Rueck_Anzeigen();
+    Merken(true);
+}
+
+// A change that left the stakes as they were is no step.
+void frm_Zarello::Schritt_Merken(const std::array<std::int16_t, 81>& satz, double einsatz, int art,
+                                 Feldindex k) {
+    if (satz == s_.Satz) return;
+    schritte_.push_back({satz, einsatz, art, k});
+    Rueck_Anzeigen();
+    Merken();
+}
+
+void frm_Zarello::Rueck_Anzeigen() { mnu_rueck_->setEnabled(!schritte_.empty()); }
+
+void frm_Zarello::Rueckgaengig() {
+    if (wurf_.Laeuft() || schritte_.empty()) return;
+    const Einsatz_Schritt schritt = schritte_.back();
+    schritte_.pop_back();
+    for (Feldindex k = 0; k < Anzahl_Felder; ++k) {
+        if (s_.Satz[k] == schritt.satz[k]) continue;
+        s_.Satz[k] = schritt.satz[k];
+        anzeige_.Feld_Text(k, s_.Satz[k] ? Zahl_Text(s_.Satz[k]) : std::string());
+    }
+    s_.Einsatz = schritt.einsatz;
+    anzeige_.Einsatz_Text(Zahl_Text(s_.Einsatz));
+    const QString einsatz = QString::fromStdString(Zahl_Text(s_.Einsatz));
+    QString text;
+    switch (schritt.art) {
+    case 0:
+        text = tr("Rückgängig: Jeton von Spalte %1, Reihe %2 zurückgenommen. Einsatz %3.")
+                   .arg(Spalte(schritt.k))
+                   .arg(Reihe(schritt.k))
+                   .arg(einsatz);
+        break;
+    case 1:
+        text = tr("Rückgängig: Jeton auf Spalte %1, Reihe %2 wieder gesetzt. Einsatz %3.")
+                   .arg(Spalte(schritt.k))
+                   .arg(Reihe(schritt.k))
+                   .arg(einsatz);
+        break;
+    default: text = tr("Rückgängig: alle Jetons wieder gesetzt. Einsatz %1.").arg(einsatz); break;
+    }
+    st_.ansage->Sprechen(text);
+    Rueck_Anzeigen();
+    Merken();
+}
+
+// ----- The kept game -----
+
+void frm_Zarello::Fortsetzen() {
+    const std::optional<Gemerktes_Spiel> spiel = speicher_.Laden();
+    if (spiel) {
+        s_ = spiel->stand;
+        buch_.Spiel_Herstellen(spiel->bilanz);
+        // Everything the window shows of the game, as the game's own steps left it.
+        for (Feldindex k = 0; k < Anzahl_Felder; ++k)
+            anzeige_.Feld_Text(k, s_.Satz[k] ? Zahl_Text(s_.Satz[k]) : std::string());
+        anzeige_.Einsatz_Text(Zahl_Text(s_.Einsatz));
+        anzeige_.Kredit_Text(Zahl_Text(s_.Kredit));
+        anzeige_.Gewinn_Text(spiel->gewinn_text);
+        anzeige_.Spiel_Nr_Text(s_.Spiel_Nr > 0 ? Zahl_Text(s_.Spiel_Nr) : std::string());
+        const int n = s_.Spiel_Nr;
+        for (int reihe = 13 - std::min(n, 12); reihe <= 12 && n > 0; ++reihe) {
+            for (int w = 1; w <= 3; ++w) {
+                anzeige_.Verlauf_Text(reihe, w, Zahl_Text(s_.Verlauf[13 - reihe][w]));
+                if (reihe == 13 - std::min(n, 12))
+                    anzeige_.Verlauf_Farbe(reihe, w, Farbe_Verlauf_Neu);
+            }
+        }
+        // Each roll draws the axes over the bars and then the bars of its own numbers: the
+        // bars of the last roll stand on top, the others lie under the grid.
+        const auto& letzter = s_.Wurf_Alt;
+        const auto im_letzten = [&](int z) {
+            return n > 0 && (letzter[1] == z || letzter[2] == z || letzter[3] == z);
+        };
+        for (int z = 1; z <= 9; ++z)
+            if (s_.Haeufigkeit[z] > 0 && !im_letzten(z))
+                anzeige_.Balken_Zeichnen(z, s_.Haeufigkeit[z]);
+        if (letzter[1] != 0) {
+            anzeige_.Skala_Text(Text_Skala);
+            anzeige_.Achsen_Zeichnen();
+        }
+        for (int z = 1; z <= 9; ++z)
+            if (s_.Haeufigkeit[z] > 0 && im_letzten(z))
+                anzeige_.Balken_Zeichnen(z, s_.Haeufigkeit[z]);
+        if (s_.Wurf_Alt[1] != 0) wurf_.Wuerfel_Zeigen();
+    }
+    QTimer::singleShot(0, this, &frm_Zarello::Hinweis_Zeigen);
+}
+
+void frm_Zarello::Merken(bool auch_im_wurf) {
+    if (!speicher_.Merken() || (wurf_.Laeuft() && !auch_im_wurf)) return;
+    speicher_.Schreiben({s_, st_.txt_Gewinn->text().toStdString(), buch_.Spiel().Daten()});
+    Hinweis_Zeigen();
+}
+
+void frm_Zarello::Merken_Umschalten(bool an) {
+    speicher_.Merken_Setzen(an);
+    if (an) {
+        Merken();
+    } else {
+        speicher_.Vergessen();
+    }
+    Hinweis_Zeigen();
+}
+
+// A note that does not stop the game: the window stays usable while it is open.
+void frm_Zarello::Hinweis_Zeigen() {
+    const QString text = speicher_.Hinweis_Nehmen();
+    if (text.isEmpty()) return;
+    auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Zarello"), text,
+                                QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("Hinweis_Spiel"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
 }
 
 void frm_Zarello::closeEvent(QCloseEvent* event) {
+    Merken();
     wurf_.Beenden();
     infos_.Alle_Schliessen();
     event->accept();

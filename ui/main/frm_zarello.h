@@ -4,10 +4,13 @@
 
 #include <QMainWindow>
 #include <memory>
+#include <vector>
 
+#include "bilanz_buch.h"
 #include "feld_knopf.h"
 #include "fenster_anzeige.h"
 #include "info_fenster.h"
+#include "spiel_speicher.h"
 #include "spielstand.h"
 #include "steuerelemente.h"
 #include "uhr.h"
@@ -21,12 +24,14 @@ namespace zarello {
 class Hintergrund;
 
 // What the main window works with and what a caller may put in its place: the game state,
-// the animations' clock and the dice source. Left empty, the window uses its own state and
-// the real clock; the dice are the program's unless the caller passes others.
+// the animations' clock, the dice source, and the folder of the player's choices and the
+// kept game. Left empty, the window uses its own state, the real clock and the game's folder
+// in the user's configuration; the dice are the program's unless the caller passes others.
 struct Spielumgebung {
     Spielstand* stand = nullptr;
     Uhr* uhr = nullptr;
     Gleichverteilung wuerfel = Programm_Wuerfel();
+    QString ordner = {};
 };
 
 // Once at the program's start, before the first window: seeds the program's dice from the
@@ -50,6 +55,10 @@ public:
     Anzeige& Anzeigen() { return anzeige_; }
     const Zeichenflaeche& Zeichnung() const { return zeichnung_; }
     Info_Fenster& Infos() { return infos_; }
+    // The balance of the current game and the records; the game keeps it, the balance
+    // window shows it.
+    Bilanz_Buch& Buch() { return buch_; }
+    Spiel_Speicher& Speicher() { return speicher_; }
     bool Wurf_Laeuft() const { return wurf_.Laeuft(); }
 
     // Centres the window on its screen by its outer size, but never past the top-left
@@ -74,8 +83,29 @@ private:
     void Feld_Rechts(Feldindex k);
     void Loesch_Klick();
     void Neu_Klick();
+    // Takes back the last change to the stakes since the last roll.
+    void Rueckgaengig();
+    void Schritt_Merken(const std::array<std::int16_t, 81>& satz, double einsatz, int art,
+                        Feldindex k);
+    void Rueck_Anzeigen();
+
+    // The kept game: taken up at start, written after every change when the player wants it
+    // kept. During a roll the last settled state stays in the file, unless `auch_im_wurf`.
+    void Fortsetzen();
+    void Merken(bool auch_im_wurf = false);
+    void Merken_Umschalten(bool an);
+    // Shows the kept game's note for the player, if there is one.
+    void Hinweis_Zeigen();
     // The window was shown anew; the prompt comes back unless only the tooltip uncovered it.
     void Neu_Gezeigt(bool aufforderung);
+
+    // One change to the stakes, as it can be taken back: the stakes before it.
+    struct Einsatz_Schritt {
+        std::array<std::int16_t, 81> satz;
+        double einsatz;
+        int art;  // 0 a chip placed, 1 a chip taken back, 2 all cleared
+        Feldindex k;
+    };
 
     Spielstand eigener_stand_;
     Spielstand& s_;
@@ -86,7 +116,11 @@ private:
     Fenster_Anzeige anzeige_;
     Wurf_Ablauf wurf_;
     Vorlesen vorlesen_;
+    Spiel_Speicher speicher_;
+    Bilanz_Buch buch_;
     Info_Fenster infos_;
+    std::vector<Einsatz_Schritt> schritte_;
+    QAction* mnu_rueck_ = nullptr;
     Tipp_Spur tipp_spur_;
 
     Feldindex letztes_feld_ = 0;   // the field that took or gave the last chip

@@ -16,6 +16,7 @@ namespace {
 constexpr Farbe Blinkfarbe_1 = RGB(200, 0, 200);
 constexpr Farbe Blinkfarbe_2 = RGB(255, 255, 0);
 constexpr double Blinkphase = 0.1;  // seconds of each colour of a flash
+constexpr double Schnelle_Blinkphase = Blinkphase / 10;
 constexpr const char* Text_Titel = "Zarello";
 
 }  // namespace
@@ -55,7 +56,8 @@ void Wurf_Ablauf::Zeiger_Setzen(bool beschaeftigt) {
 
 void Wurf_Ablauf::Aufforderung() { anzeige_.Meldung(Text_Aufforderung); }
 
-bool Wurf_Ablauf::Warten(double t0, double grenze) {
+bool Wurf_Ablauf::Warten(double t0, double phasen) {
+    const double grenze = phasen * (schnell_ ? Schnelle_Blinkphase : Blinkphase);
     const auto aufhoeren = [this] { return beendet_ || abgebrochen_; };
     uhr_.Warten(t0, grenze, aufhoeren);
     return !aufhoeren();
@@ -66,10 +68,10 @@ bool Wurf_Ablauf::Feld_Blinken(Feldindex k) {
     const QColor vorher = knopf->Hintergrund();
     const double t0 = uhr_.Jetzt();
     knopf->Hintergrund_Setzen(Qt_Farbe(Blinkfarbe_1));
-    bool weiter = Warten(t0, Blinkphase);
+    bool weiter = Warten(t0, 1);
     if (weiter) {
         knopf->Hintergrund_Setzen(Qt_Farbe(Blinkfarbe_2));
-        weiter = Warten(t0, 2 * Blinkphase);
+        weiter = Warten(t0, 2);
     }
     if (beendet_) return false;
     knopf->Hintergrund_Setzen(vorher);
@@ -80,11 +82,20 @@ bool Wurf_Ablauf::Titel_Blinken() {
     for (int i = 0; i < 3; ++i) {
         const double t0 = uhr_.Jetzt();
         anzeige_.Meldung(Text_Titel);
-        if (!Warten(t0, Blinkphase)) return false;
+        if (!Warten(t0, 1)) return false;
         anzeige_.Meldung("");
-        if (!Warten(t0, 2 * Blinkphase)) return false;
+        if (!Warten(t0, 2)) return false;
     }
     return true;
+}
+
+void Wurf_Ablauf::Wuerfel_Zeigen() {
+    for (int w = 1; w <= 3; ++w)
+        Wuerfel_Zeichnen(zeichnung_, s_.Wurf_Alt[w], Wuerfel_X[w], Wuerfel_Y, Wuerfelfarbe[w]);
+    for (int w = 1; w <= 3; ++w) {
+        Etikett_Farben(*st_.lbl_w[w], Fensterfarbe, Wuerfelfarbe[w]);
+        Etikett_Text(*st_.lbl_w[w], Name_Wuerfel(w), QString::number(s_.Wurf_Alt[w]));
+    }
 }
 
 // While a roll runs, the window places no chip and starts no other roll: the dice are
@@ -103,13 +114,8 @@ void Wurf_Ablauf::Wurf_Runde() {
     for (int w = 1; w <= 3; ++w)
         Wuerfel_Zeichnen(zeichnung_, s_.Wurf_Alt[w], Wuerfel_X[w], Wuerfel_Y,
                          zeichnung_.Hintergrundfarbe());
-    for (int w = 1; w <= 3; ++w)
-        Wuerfel_Zeichnen(zeichnung_, s_.Wurf[w], Wuerfel_X[w], Wuerfel_Y, Wuerfelfarbe[w]);
-    for (int w = 1; w <= 3; ++w) {
-        Etikett_Farben(*st_.lbl_w[w], Fensterfarbe, Wuerfelfarbe[w]);
-        Etikett_Text(*st_.lbl_w[w], Name_Wuerfel(w), QString::number(s_.Wurf[w]));
-    }
     s_.Wurf_Alt = s_.Wurf;
+    Wuerfel_Zeigen();
 
     const bool fertig =
         Auswerten(s_, [this](Feldindex k) { return Feld_Blinken(k); }) && Titel_Blinken();

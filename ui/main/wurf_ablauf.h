@@ -27,6 +27,14 @@ public:
     void Wurf_Runde();
     bool Laeuft() const { return laeuft_; }
 
+    // Quick rolls: every phase of a flash lasts a tenth of its time. The outcome, the
+    // messages and their order stay the same.
+    void Schnell_Setzen(bool an) { schnell_ = an; }
+    bool Schnell() const { return schnell_; }
+
+    // Draws the last roll's dice and their values, as a roll leaves them.
+    void Wuerfel_Zeigen();
+
     // A new game abandons the roll: it is neither settled nor counted.
     void Abbrechen();
     // The program ends: the roll stops where it is and touches nothing more.
@@ -39,7 +47,8 @@ signals:
 
 private:
     // False when the roll was abandoned or the program is ending: the caller then returns.
-    bool Warten(double t0, double grenze);
+    // Waits `phasen` phases of a flash from t0.
+    bool Warten(double t0, double phasen);
     bool Feld_Blinken(Feldindex k);
     bool Titel_Blinken();
     void Aufforderung();
@@ -56,6 +65,7 @@ private:
     bool laeuft_ = false;
     bool abgebrochen_ = false;
     bool beendet_ = false;
+    bool schnell_ = false;
 };
 
 }  // namespace zarello

@@ -153,9 +153,12 @@ private slots:
                                      "&Bilanz", "&Zarello"}));
         QMenu* spiel = fenster->menuBar()->actions().first()->menu();
         QVERIFY(spiel);
-        QCOMPARE(spiel->actions().size(), 2);
-        QCOMPARE(spiel->actions()[0]->text(), QStringLiteral("&neu"));
-        QCOMPARE(spiel->actions()[1]->text(), QStringLiteral("&beenden"));
+        // New game and quit as ever; undo and the options between them ("" a separator).
+        QStringList spiel_texte;
+        for (QAction* a : spiel->actions()) spiel_texte << a->text();
+        QCOMPARE(spiel_texte,
+                 (QStringList{"&neu", "&Rückgängig", "", "Spiel &merken", "&Schnelle Würfe",
+                              "S&prache (ab dem nächsten Start)", "", "&beenden"}));
         for (QAction* a : fenster->menuBar()->actions().mid(1)) QVERIFY(!a->menu());
     }
 
