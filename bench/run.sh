@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 # Builds the benchmarks in Release mode (build-bench/) and measures the game against an
 # empty window of the same size under Xvfb: start-up time, peak memory and idle CPU; then
-# runs the rules benchmark and the roll benchmark. Prints one markdown table on stdout,
+# runs the rules, roll and balance chart benchmarks. Prints one markdown table on stdout,
 # progress on stderr. Arguments go to bench/messen.py (e.g. --laeufe 20, --spiel PATH).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,7 +13,7 @@ cmake --preset bench >&2
 
 # Targets that do not exist yet or do not build are left out of the measurements.
 ohne=()
-for ziel in zarello_messung bare_window bare_text_window regeln_bench wurf_bench; do
+for ziel in zarello_messung bare_window bare_text_window regeln_bench wurf_bench bilanz_bench; do
   if ! ninja -C "$build" -t query "$ziel" >/dev/null 2>&1; then
     echo "$ziel: no such target, skipped" >&2
     ohne+=(--ohne "$ziel")
