@@ -26,6 +26,7 @@
 #endif
 
 #include "befehlszeile.h"
+#include "programm_kennung.h"
 #include "sprache.h"
 
 namespace zarello {
@@ -297,7 +298,7 @@ std::optional<int> Vor_Dem_Start(int argc, char* argv[]) {
     if (argc > 0 && Befehlszeile_Kann_Enden(argumente)) {
         int kopie_argc = argc;
         QCoreApplication::setApplicationName(QStringLiteral("Zarello"));
-        QCoreApplication::setApplicationVersion(QStringLiteral("1.00"));
+        QCoreApplication::setApplicationVersion(QString::fromLatin1(Programm_Version));
         const QCoreApplication ohne_fenster(kopie_argc, argv);
         const Befehlszeile befehl = Befehlszeile_Auswerten(argumente);
         if (befehl.ende) return befehl.ende;

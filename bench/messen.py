@@ -6,8 +6,8 @@
 Called by bench/run.sh after the Release build. Starts one Xvfb server and, on it, the game
 and the bare window in turn: time from exec until the window is first shown, peak resident
 memory a second after that, and CPU use while the window sits idle; for the game also
-while a text box has the keyboard focus (through xdotool). Then runs the rules
-benchmark and the roll benchmark, if built, and prints one markdown table.
+while a text box has the keyboard focus (through xdotool). Then runs the rules, roll and
+balance chart benchmarks, if built, and prints one markdown table.
 
 Both programs report their first exposure on stdout as "shown <ns>" (monotonic clock) when
 ZARELLO_BENCH_SHOWN is set, and quit ZARELLO_BENCH_QUIT_MS milliseconds after it.
@@ -224,12 +224,12 @@ def fokus_leerlauf_messen(programm, umgebung, dauer_s):
         lauf.abschliessen()
 
 
-def regeln_bench(programm):
-    """[(name, median ns per iteration)] from the rules benchmark."""
+def google_bench(programm, umgebung=None):
+    """[(name, median wall ns, median CPU ns per iteration)] from a Google benchmark."""
     ausgabe = subprocess.run(
         [programm, "--benchmark_format=json", "--benchmark_repetitions=5",
          "--benchmark_report_aggregates_only=true"],
-        check=True, capture_output=True, text=True).stdout
+        check=True, capture_output=True, text=True, env=umgebung).stdout
     werte = []
     for b in json.loads(ausgabe)["benchmarks"]:
         if b.get("aggregate_name") == "median":
@@ -277,6 +277,7 @@ def main():
     leer = args.leer or programm("bare_window")
     regeln = programm("regeln_bench")
     wurf = programm("wurf_bench")
+    bilanz = programm("bilanz_bench")
     programme = {"bare window": leer, "bare window with one label": programm("bare_text_window"),
                  "zarello": spiel}
 
@@ -313,12 +314,15 @@ def main():
             melde(f"zarello, focus in a text box: idle CPU {fokus[0]:.2f} %, "
                   f"{fokus[1]:.1f} wake-ups/s")
 
-        regeln_werte = []
-        if regeln:
-            melde("regeln_bench ...")
-            regeln_werte = regeln_bench(regeln)
-        else:
-            melde("regeln_bench: not built, skipped")
+        bench_werte = {}
+        for name, pfad, bench_umgebung in (
+                ("regeln_bench", regeln, None),
+                ("bilanz_bench", bilanz, dict(os.environ, QT_QPA_PLATFORM="offscreen"))):
+            if pfad:
+                melde(f"{name} ...")
+                bench_werte[name] = google_bench(pfad, bench_umgebung)
+            else:
+                melde(f"{name}: not built, skipped")
         wurf_zeilen = []
         if wurf:
             melde("wurf_bench ...")
@@ -353,11 +357,12 @@ def main():
         f"| idle with the keyboard focus in a text box, over {args.leerlauf:g} s: CPU in clock "
         f"ticks (%) / wake-ups (context switches) per second | | | "
         + (f"{fokus[0]:.2f} / {fokus[1]:.1f}" if fokus else "n/a") + " | | |")
-    for name, echt, cpu in regeln_werte:
-        zeilen.append(f"| regeln_bench {name}: median wall / CPU time per iteration (ns) | | | "
-                      f"{echt:.0f} / {cpu:.0f} | | |")
-    if not regeln:
-        zeilen.append("| regeln_bench | | | not built | | |")
+    for bench, pfad in (("regeln_bench", regeln), ("bilanz_bench", bilanz)):
+        for name, echt, cpu in bench_werte.get(bench, []):
+            zeilen.append(f"| {bench} {name}: median wall / CPU time per iteration (ns) | | | "
+                          f"{echt:.0f} / {cpu:.0f} | | |")
+        if not pfad:
+            zeilen.append(f"| {bench} | | | not built | | |")
     for z in wurf_zeilen:
         name, _, wert = z.partition(" ")
         zeilen.append(f"| wurf_bench {name} | | | {wert.strip()} | | |")

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: MIT
 # Builds the benchmarks in Release mode (build-bench/) and measures the game against an
 # empty window of the same size under Xvfb: start-up time, peak memory and idle CPU; then
-# runs the rules benchmark and the roll benchmark. Prints first the instructions the game's
+# runs the rules, roll and balance chart benchmarks. Prints first the instructions the game's
 # start-up takes against the text floor (bench/vergleich.py), then one markdown table on stdout,
 # progress on stderr. Arguments go to bench/messen.py (e.g. --laeufe 20, --spiel PATH).
 set -euo pipefail
@@ -14,7 +14,7 @@ cmake --preset bench >&2
 
 # Targets that do not exist yet or do not build are left out of the measurements.
 ohne=()
-for ziel in zarello_messung bare_window bare_text_window regeln_bench wurf_bench; do
+for ziel in zarello_messung bare_window bare_text_window regeln_bench wurf_bench bilanz_bench; do
   if ! ninja -C "$build" -t query "$ziel" >/dev/null 2>&1; then
     echo "$ziel: no such target, skipped" >&2
     ohne+=(--ohne "$ziel")

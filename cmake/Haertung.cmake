@@ -37,18 +37,19 @@ if(ZARELLO_HAERTUNG
    AND NOT WIN32
    AND NOT APPLE)
   set(ZARELLO_HAERTUNG_AKTIV ON)
-  add_compile_options(-fstack-protector-strong -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2)
-  add_link_options(LINKER:-z,relro LINKER:-z,now)
+  target_compile_options(zarello_optionen INTERFACE
+    -fstack-protector-strong -U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2)
+  target_link_options(zarello_optionen INTERFACE LINKER:-z,relro LINKER:-z,now)
   # Only where the compiler knows them for the target (-fcf-protection is x86 only); the check
   # of the finished program learns from these variables which ones to expect.
   include(CheckCXXCompilerFlag)
   check_cxx_compiler_flag(-fstack-clash-protection ZARELLO_STACK_CLASH)
   check_cxx_compiler_flag(-fcf-protection ZARELLO_CF_PROTECTION)
   if(ZARELLO_STACK_CLASH)
-    add_compile_options(-fstack-clash-protection)
+    target_compile_options(zarello_optionen INTERFACE -fstack-clash-protection)
   endif()
   if(ZARELLO_CF_PROTECTION)
-    add_compile_options(-fcf-protection)
+    target_compile_options(zarello_optionen INTERFACE -fcf-protection)
   endif()
 endif()
 message(STATUS "Hardening (PIE, full RELRO, stack protector, fortify, stack clash, CET): "

@@ -12,9 +12,9 @@
 # times in the archive to it.
 
 if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")
-  add_compile_options("-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.")
+  target_compile_options(zarello_optionen INTERFACE "-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.")
   cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${PROJECT_BINARY_DIR}" zarello_build_innen)
   if(NOT zarello_build_innen)
-    add_compile_options("-ffile-prefix-map=${PROJECT_BINARY_DIR}=build")
+    target_compile_options(zarello_optionen INTERFACE "-ffile-prefix-map=${PROJECT_BINARY_DIR}=build")
   endif()
 endif()

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <vector>
 
 #include "spiel.h"
@@ -67,7 +66,6 @@ public:
     double Groesster_Gewinn() const { return groesster_gewinn_; }
     // The longest run of rolls in a row that paid nothing.
     int Laengste_Serie_Ohne_Gewinn() const { return laengste_serie_; }
-    int Serie_Ohne_Gewinn() const { return serie_; }
 
     const Ertrag& Diagonale() const { return diagonale_; }
     const Ertrag& Uebrige() const { return uebrige_; }
@@ -88,7 +86,7 @@ private:
     double einsatz_gesamt_ = 0;
     double gewinn_gesamt_ = 0;
     double groesster_gewinn_ = 0;
-    int serie_ = 0;
+    int serie_ = 0;  // the current run of rolls that paid nothing
     int laengste_serie_ = 0;
     Ertrag diagonale_;
     Ertrag uebrige_;

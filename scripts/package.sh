@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 if [ -z "${ZARELLO_SETUP_ERLEDIGT:-}" ]; then
-  bash scripts/setup.sh
+  bash scripts/setup.sh paket
 fi
 
 ziel=$(realpath -m "${1:-build-deb}")

@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Zarello Team
 # SPDX-License-Identifier: MIT
-# Installs what is missing, builds Zarello into build/ (preset "normal") and starts the game.
+# Installs what building and playing need, builds the game alone into build-release/ (preset
+# "release", without the tests) and starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-bash scripts/setup.sh
-cmake --preset normal
-cmake --build --preset normal --target zarello
-exec ./build/zarello "$@"
+bash scripts/setup.sh spielen
+cmake --preset release
+cmake --build --preset release --target zarello
+exec ./build-release/zarello "$@"

@@ -13,7 +13,7 @@ from xsitzung import X_Sitzung
 
 PROGRAMM = sys.argv.pop(1)
 DESKTOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..",
-                       "zarello.spiel.zarello.desktop.in")
+                       "desktop.in")
 GROESSEN = [16, 24, 32, 48, 64, 128, 256]
 
 

@@ -11,11 +11,12 @@ import sys
 import time
 import unittest
 
+from spiel import ORTE, Spiel
 from xsitzung import X_Sitzung
 
 PROGRAMM = sys.argv.pop(1)
-PIXEL = 15  # twips to a pixel at scale 1
-CLIENT_HOEHE = 491  # 7365 twips: the client area below the menu bar
+# A blinking caret alone wakes the program more than twice in this time.
+GEMESSEN = 2.0
 
 
 def wecker(pid):
@@ -28,39 +29,43 @@ def wecker(pid):
     return n
 
 
+def zur_ruhe_gekommen(pid, still=0.5, frist=5.0):
+    """Waits until the program has not woken up for `still` seconds, at most `frist` seconds:
+    what it does in answer to the last input is over before its idleness is measured."""
+    ende = time.monotonic() + frist
+    stand, seit = wecker(pid), time.monotonic()
+    while time.monotonic() < ende:
+        time.sleep(0.05)
+        jetzt = wecker(pid)
+        if jetzt != stand:
+            stand, seit = jetzt, time.monotonic()
+        elif time.monotonic() - seit >= still:
+            return
+
+
 class Leerlauf(unittest.TestCase):
     def test_fokus_im_textfeld_weckt_nicht(self):
         with X_Sitzung(fenstermanager=True) as x:
-            spiel = x.starten([PROGRAMM])
-            fenster = x.fenster_suchen("Zarello")
-            time.sleep(1)
-            links, oben, _, hoehe = x.geometrie(fenster)
-            oben += hoehe - CLIENT_HOEHE
-
-            def feld(l, o, b, h):
-                """The pixels of a box given in twips."""
-                bild = x.bild()
-                return [bild.pixel(links + l // PIXEL + i, oben + o // PIXEL + j)
-                        for i in range(b // PIXEL) for j in range(h // PIXEL)]
+            s = Spiel(x, PROGRAMM)
 
             # From the first field button: backwards to the game number and the top history
             # box, forwards past all the field buttons to the stake display.
             faelle = [
-                ("game number", ["shift+Tab"], (7800, 1050, 1335, 285)),
-                ("history box", ["shift+Tab"], (7800 + 960, 1440, 375, 285)),
-                ("stake", ["Tab", "Tab"] + ["Tab"] * 80, (2160, 6720, 1575, 330)),
+                ("game number", ["shift+Tab"], ORTE["txt_Spiel_Nr"]),
+                ("history box", ["shift+Tab"], ORTE["txt_Wurf_1_3"]),
+                ("stake", ["Tab", "Tab"] + ["Tab"] * 80, ORTE["txt_Einsatz"]),
             ]
             for name, tasten, box in faelle:
                 with self.subTest(name):
-                    ohne_fokus = feld(*box)
+                    ohne_fokus = s.ausschnitt(box)
                     x.xdotool("key", "--delay", "5", *tasten)
-                    time.sleep(1)
-                    self.assertNotEqual(feld(*box), ohne_fokus, "the box shows no focus")
-                    vorher = wecker(spiel.pid)
-                    time.sleep(3)
-                    # A blinking caret alone wakes the program more than ten times a second.
-                    self.assertLessEqual(wecker(spiel.pid) - vorher, 1)
-            self.assertIsNone(spiel.poll())
+                    x.warten_bis(lambda: s.ausschnitt(box) != ohne_fokus, 10,
+                                 "the box shows no focus")
+                    zur_ruhe_gekommen(s.prozess.pid)
+                    vorher = wecker(s.prozess.pid)
+                    time.sleep(GEMESSEN)
+                    self.assertLessEqual(wecker(s.prozess.pid) - vorher, 1)
+            self.assertIsNone(s.prozess.poll())
 
 
 if __name__ == "__main__":

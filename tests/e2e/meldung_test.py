@@ -9,14 +9,12 @@ import sys
 import time
 import unittest
 
-from spiel import CMD_WUERFELN, HINTERGRUND_PUNKT, LBL_OBEN, Spiel, feld, feld_ort
+from spiel import BRETT, CMD_WUERFELN, HINTERGRUND_PUNKT, LBL_OBEN, Spiel, feld, feld_ort
 from xsitzung import X_Sitzung
 
 PROGRAMM = sys.argv.pop(1)
 # A field of the top row, level with the message.
 OBEN = feld_ort(feld(5, 9))
-# The black square behind the fields.
-BRETT = (2040, 360, 5415, 5415)
 
 
 def ueberlappen(a, b):
@@ -67,7 +65,7 @@ class Meldung(unittest.TestCase):
             x.xdotool("windowactivate", "--sync", s.fenster)
             x.tasten("alt+r")
             regeln = x.fenster_suchen("Regeln")
-            x.xdotool("windowmove", "--sync", regeln, *s.punkt(7000, 0))
+            x.xdotool("windowmove", "--sync", regeln, *s.punkt(LBL_OBEN[0], 0))
             time.sleep(0.3)
             s.klick(HINTERGRUND_PUNKT + (0, 0))
             x.warten_bis(lambda: s.ausschnitt(LBL_OBEN) == aufforderung, 5,

@@ -1,21 +1,33 @@
 # SPDX-FileCopyrightText: 2026 Zarello Team
 # SPDX-License-Identifier: MIT
-"""The game as a player meets it in an X session: places on its board in twips, as the
-layout gives them, turned into screen pixels at the session's scale."""
+"""The game as a player meets it in an X session: places on its board in logical pixels of
+the client area, turned into screen pixels at the session's scale. The places come from the
+table the build writes from the layout itself (ZARELLO_STEUERELEMENTE)."""
+
+import json
+import os
 
 from xsitzung import X_Sitzung  # noqa: F401  (the session type the game runs in)
 
-TWIPS_JE_PIXEL = 15
-CLIENT_HOEHE = 7365
+with open(os.environ["ZARELLO_STEUERELEMENTE"], encoding="utf-8") as _datei:
+    ORTE = {name: tuple(ort) for name, ort in json.load(_datei).items()}
+"""Places by control name: (left, top, width, height)."""
+
+CLIENT_HOEHE = ORTE["client"][3]
 HINTERGRUND = (0, 0, 64)
 
-# Places of controls in twips: (left, top, width, height).
-LBL_OBEN = (7800, 360, 1335, 495)
-TXT_KREDIT = (5760, 6720, 1575, 345)
-TXT_SPIEL_NR = (7800, 1050, 1335, 285)
-CMD_WUERFELN = (7800, 5880, 1335, 615)
-WUERFEL = (40 + 195, 6500 + 195, 1000 + 555 - 235, 360)  # the three dice pictures
-HINTERGRUND_PUNKT = (1560, 2000)  # free background right of the chart
+LBL_OBEN = ORTE["lbl_oben"]
+TXT_KREDIT = ORTE["txt_Kredit"]
+TXT_SPIEL_NR = ORTE["txt_Spiel_Nr"]
+CMD_WUERFELN = ORTE["cmd_Wuerfeln"]
+BRETT = ORTE["Shape1"]  # the black square behind the fields
+# The three dice pictures, from the left edge of the first to the right edge of the third.
+WUERFEL = (ORTE["wuerfel_1"][0], ORTE["wuerfel_1"][1],
+           ORTE["wuerfel_3"][0] + ORTE["wuerfel_3"][2] - ORTE["wuerfel_1"][0], ORTE["wuerfel_1"][3])
+# Free background right of the chart, inside the strip of drawn figures.
+_DIAGRAMM = ORTE["Diagramm_Text"]
+HINTERGRUND_PUNKT = ((_DIAGRAMM[0] + _DIAGRAMM[2] + ORTE["zeichenstreifen"][2]) // 2,
+                     _DIAGRAMM[1] + _DIAGRAMM[3] // 6)
 
 
 def feld(c, r):
@@ -24,8 +36,7 @@ def feld(c, r):
 
 
 def feld_ort(k):
-    c, r = k // 9 + 1, k % 9 + 1
-    return (2160 + 600 * (c - 1), 5280 - 600 * (r - 1), 375, 375)
+    return ORTE[f"cmd_Feld_{k}"]
 
 
 class Spiel:
@@ -41,21 +52,22 @@ class Spiel:
         x.warten_bis(lambda: self.farbe_bei(self.mitte(feld_ort(0))) == (255, 0, 0), 15,
                      "the board was never drawn")
 
-    def px(self, twips):
-        return round(twips / TWIPS_JE_PIXEL * self.skala)
+    def px(self, pixel):
+        """Screen pixels of a length in logical pixels."""
+        return round(pixel * self.skala)
 
     def ursprung(self):
         """Screen position of the client area's top-left corner (below the menu bar)."""
         gx, gy, _, hoehe = self.x.geometrie(self.fenster)
         return gx, gy + hoehe - self.px(CLIENT_HOEHE)
 
-    def punkt(self, tx, ty):
+    def punkt(self, px, py):
         ox, oy = self.ursprung()
-        return ox + self.px(tx), oy + self.px(ty)
+        return ox + self.px(px), oy + self.px(py)
 
     def mitte(self, ort):
         links, oben, breite, hoehe = ort
-        return self.punkt(links + breite // 2, oben + hoehe // 2)
+        return self.punkt(links + breite / 2, oben + hoehe / 2)
 
     def farbe_bei(self, punkt):
         return self.x.bild().pixel(*punkt)

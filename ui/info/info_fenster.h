@@ -16,11 +16,12 @@ class frm_Werbung;
 class frm_Bilanz;
 class Bilanz_Buch;
 
-// The information windows of the game. Each is created on first use and
-// afterwards shown and hidden; closing one with its close box destroys it, and
-// its next use creates it afresh. A window opens where the player left it last time (kept
-// in the program's settings), on the screen the player has now; the first time beside the
-// main window, off its menu bar and board. A window larger than the screen scrolls.
+// The information windows of the game: dice information, rules, expected values, about and
+// the balance. Each is created on first use and afterwards shown and hidden; closing one
+// with its close box destroys it, and its next use creates it afresh. A window opens where
+// the player left it last time (kept in the program's settings), on the screen the player
+// has now; the first time beside the main window, off its menu bar and board. A window
+// larger than the screen scrolls.
 class Info_Fenster : public QObject {
     Q_OBJECT
 public:
@@ -37,12 +38,12 @@ public:
     void Werbung_Zeigen();
     void Bilanz_Zeigen();
 
-    // Hides all four in the order dice information, rules, expected values, about.
+    // Hides the dice information, rules, expected values and about windows, in that order.
     // A window that does not exist yet is created hidden. Then hides the balance window,
     // if it exists.
     void Alle_Verbergen();
 
-    // Closes and destroys all four.
+    // Closes and destroys every window, the balance window too.
     void Alle_Schliessen();
 
     // The windows as they exist now (null when not created or closed).

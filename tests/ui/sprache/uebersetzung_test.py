@@ -3,7 +3,9 @@
 """The English translation file against the code: lupdate collects every translatable text
 of the code into a copy of the file, and lrelease must then find every text translated:
 none unfinished, none untranslated. A text added to the code without its translation fails
-here. Arguments: lupdate, lrelease, the .ts file, the source folders."""
+here. Arguments: lupdate, lrelease, the .ts file, the source folders. The build's own lupdate
+options come in LUPDATE_OPTIONEN, separated by blanks."""
+import os
 import re
 import shutil
 import subprocess
@@ -15,9 +17,9 @@ lupdate, lrelease, ts, *ordner = sys.argv[1:]
 with tempfile.TemporaryDirectory() as tmp:
     kopie = Path(tmp) / Path(ts).name
     shutil.copy(ts, kopie)
-    aufnahme = subprocess.run([lupdate, *ordner, "-no-obsolete", "-locations", "none",
-                               "-source-language", "de_DE", "-target-language", "en_US",
-                               "-ts", str(kopie)], capture_output=True, text=True)
+    optionen = os.environ["LUPDATE_OPTIONEN"].split()
+    aufnahme = subprocess.run([lupdate, *ordner, *optionen, "-ts", str(kopie)],
+                              capture_output=True, text=True)
     print(aufnahme.stdout, aufnahme.stderr)
     if aufnahme.returncode != 0:
         sys.exit("lupdate failed")
