@@ -27,6 +27,7 @@
 
 #include "befehlszeile.h"
 #include "programm_kennung.h"
+#include "spiel_speicher.h"
 #include "sprache.h"
 
 namespace zarello {
@@ -300,7 +301,9 @@ std::optional<int> Vor_Dem_Start(int argc, char* argv[]) {
         QCoreApplication::setApplicationName(QStringLiteral("Zarello"));
         QCoreApplication::setApplicationVersion(QString::fromLatin1(Programm_Version));
         const QCoreApplication ohne_fenster(kopie_argc, argv);
-        const Befehlszeile befehl = Befehlszeile_Auswerten(argumente);
+        // The player's language from the menu counts here as in the game.
+        const Befehlszeile befehl =
+            Befehlszeile_Auswerten(argumente, Spiel_Speicher().Sprache_Wahl());
         if (befehl.ende) return befehl.ende;
     }
     Sitzungsbus_Pruefen();

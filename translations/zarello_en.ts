@@ -207,6 +207,10 @@
         <translation>No game yet</translation>
     </message>
     <message>
+        <source>Platz %1</source>
+        <translation>Place %1</translation>
+    </message>
+    <message>
         <source>Platz %1, Tag %2</source>
         <translation>Place %1, day %2</translation>
     </message>
@@ -714,8 +718,12 @@
         <translation>Keys:</translation>
     </message>
     <message>
-        <source>Pfeiltasten: von Feld zu Feld; auf „Würfeln“ und „Löschen“ zurück zum Feld des letzten Jetons.</source>
-        <translation>Arrow keys: from field to field; on “Roll” and “Clear” back to the field of the last chip.</translation>
+        <source>Pfeiltasten: von Feld zu Feld;</source>
+        <translation>Arrow keys: from field to field;</translation>
+    </message>
+    <message>
+        <source>auf „Würfeln“ und „Löschen“ zurück zum Feld des letzten Jetons.</source>
+        <translation>on “Roll” and “Clear” back to the field of the last chip.</translation>
     </message>
     <message>
         <source>Leertaste oder Eingabetaste: einen Jeton setzen, würfeln, löschen.</source>
@@ -734,8 +742,12 @@
         <translation>Tab, Shift+Tab: to the next, to the previous control.</translation>
     </message>
     <message>
-        <source>F1 oder Alt+R: Regeln, Alt+H: Hubrik&apos;sche Würfel, Alt+E: Erwartungswerte, Alt+B: Bilanz, Alt+Z: Zarello.</source>
-        <translation>F1 or Alt+R: rules, Alt+H: Hubrik&apos;ian dice, Alt+E: expected values, Alt+B: balance, Alt+Z: Zarello.</translation>
+        <source>F1 oder Alt+R: Regeln, Alt+H: Hubrik&apos;sche Würfel, Alt+E: Erwartungswerte,</source>
+        <translation>F1 or Alt+R: rules, Alt+H: Hubrik&apos;ian dice, Alt+E: expected values,</translation>
+    </message>
+    <message>
+        <source>Alt+B: Bilanz, Alt+Z: Zarello.</source>
+        <translation>Alt+B: balance, Alt+Z: Zarello.</translation>
     </message>
     <message>
         <source>Escape schließt ein Infofenster. Strg+N: neues Spiel, Strg+Q: beenden.</source>

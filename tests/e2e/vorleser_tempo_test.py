@@ -266,12 +266,13 @@ class Vorleser_Tempo(unittest.TestCase):
         self.assertTrue(v.text(box).endswith("Strg+Pos1, Strg+Ende.\n"))
         self.taste("ctrl+Home")
         v.warten_bis(lambda: text.get_caret_offset() == 0, 5, "Ctrl+Home")
+        # End and Home on the first line ("Zarello:"), which is never empty.
+        self.taste("End")
+        v.warten_bis(lambda: text.get_caret_offset() == len("Zarello:"), 5, "End")
+        self.taste("Home")
+        v.warten_bis(lambda: text.get_caret_offset() == 0, 5, "Home")
         self.taste("Next")
         self.assertGreater(text.get_caret_offset(), 200)
-        self.taste("End")
-        zeile = text.get_caret_offset()
-        self.taste("Home")
-        self.assertLess(text.get_caret_offset(), zeile)
         self.taste("Escape")
         self.fokus_ist(herkunft)
 

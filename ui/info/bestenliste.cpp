@@ -2,13 +2,24 @@
 // SPDX-License-Identifier: MIT
 #include "bestenliste.h"
 
+#include <QFontMetricsF>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
+#include <cmath>
 
 #include "schrift.h"
 
 namespace zarello {
+
+namespace {
+
+// The width a label needs for `text`, rounded up to whole pixels.
+int Breite_Von(const QLabel& l, const QString& text) {
+    return static_cast<int>(std::ceil(QFontMetricsF(l.font()).horizontalAdvance(text)));
+}
+
+}  // namespace
 
 Bestenliste::Bestenliste(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Bestenliste"));
@@ -20,10 +31,13 @@ Bestenliste::Bestenliste(QWidget* parent) : QWidget(parent) {
         auto* l = new QLabel(text, this);
         l->setTextFormat(Qt::PlainText);
         l->setAlignment(ausrichtung | Qt::AlignVCenter);
+        // A whole line, however tight the grid: the line's height rounded up.
+        l->setMinimumHeight(static_cast<int>(std::ceil(QFontMetricsF(l->font()).height())));
         return l;
     };
     QLabel* titel = etikett(tr("Die besten Spiele"), Qt::AlignLeft);
     titel->setFont(Schrift(8.25, true));
+    titel->setMinimumHeight(static_cast<int>(std::ceil(QFontMetricsF(titel->font()).height())));
     raster->addWidget(titel, 0, 0, 1, 4);
     raster->addWidget(etikett(tr("Tag"), Qt::AlignLeft), 1, 1);
     raster->addWidget(etikett(tr("Höchster Kredit"), Qt::AlignRight), 1, 2);
@@ -40,10 +54,9 @@ Bestenliste::Bestenliste(QWidget* parent) : QWidget(parent) {
         z.tag->setObjectName(name + QStringLiteral("Tag"));
         z.kredit->setObjectName(name + QStringLiteral("Kredit"));
         z.sprengung->setObjectName(name + QStringLiteral("Sprengung"));
-        z.platz->setMinimumWidth(z.platz->fontMetrics().horizontalAdvance(QStringLiteral("10.")));
-        z.tag->setMinimumWidth(z.tag->fontMetrics().horizontalAdvance(breitester_tag));
-        z.kredit->setMinimumWidth(
-            z.kredit->fontMetrics().horizontalAdvance(QStringLiteral("10000000")));
+        z.platz->setMinimumWidth(Breite_Von(*z.platz, QStringLiteral("10.")));
+        z.tag->setMinimumWidth(Breite_Von(*z.tag, breitester_tag));
+        z.kredit->setMinimumWidth(Breite_Von(*z.kredit, QStringLiteral("10000000")));
         raster->addWidget(z.platz, 2 + i, 0);
         raster->addWidget(z.tag, 2 + i, 1);
         raster->addWidget(z.kredit, 2 + i, 2);
@@ -74,6 +87,7 @@ void Bestenliste::Zeigen(const std::vector<Rekorde::Bestes_Spiel>& beste) {
         z.sprengung->setText(sprengung);
         // Read out with its column, as a screen reader does not pair cells with headings here.
         const bool belegt = i < beste.size();
+        z.platz->setAccessibleName(belegt ? tr("Platz %1").arg(i + 1) : QString());
         z.tag->setAccessibleName(belegt ? tr("Platz %1, Tag %2").arg(i + 1).arg(tag) : QString());
         z.kredit->setAccessibleName(belegt ? tr("Höchster Kredit %1").arg(kredit) : QString());
         z.sprengung->setAccessibleName(

@@ -110,11 +110,11 @@ constexpr std::array<Regel_Zeile, 36> Regel_Zeilen{{
 }};
 
 // The keys of the game, a paragraph after the rules.
-constexpr std::array<const char*, 9> Tasten_Zeilen{{
+constexpr std::array<const char*, 11> Tasten_Zeilen{{
     QT_TRANSLATE_NOOP("zarello::frm_Regeln", "Tasten:"),
+    QT_TRANSLATE_NOOP("zarello::frm_Regeln", "Pfeiltasten: von Feld zu Feld;"),
     QT_TRANSLATE_NOOP("zarello::frm_Regeln",
-                      "Pfeiltasten: von Feld zu Feld; auf „Würfeln“ und „Löschen“ zurück zum "
-                      "Feld des letzten Jetons."),
+                      "auf „Würfeln“ und „Löschen“ zurück zum Feld des letzten Jetons."),
     QT_TRANSLATE_NOOP("zarello::frm_Regeln",
                       "Leertaste oder Eingabetaste: einen Jeton setzen, würfeln, löschen."),
     QT_TRANSLATE_NOOP("zarello::frm_Regeln",
@@ -125,8 +125,8 @@ constexpr std::array<const char*, 9> Tasten_Zeilen{{
     QT_TRANSLATE_NOOP("zarello::frm_Regeln",
                       "Tab, Umschalt+Tab: zum nächsten, zum vorigen Bedienelement."),
     QT_TRANSLATE_NOOP("zarello::frm_Regeln",
-                      "F1 oder Alt+R: Regeln, Alt+H: Hubrik'sche Würfel, Alt+E: "
-                      "Erwartungswerte, Alt+B: Bilanz, Alt+Z: Zarello."),
+                      "F1 oder Alt+R: Regeln, Alt+H: Hubrik'sche Würfel, Alt+E: Erwartungswerte,"),
+    QT_TRANSLATE_NOOP("zarello::frm_Regeln", "Alt+B: Bilanz, Alt+Z: Zarello."),
     QT_TRANSLATE_NOOP("zarello::frm_Regeln",
                       "Escape schließt ein Infofenster. Strg+N: neues Spiel, Strg+Q: beenden."),
     QT_TRANSLATE_NOOP("zarello::frm_Regeln",

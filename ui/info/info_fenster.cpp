@@ -4,12 +4,12 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QTimer>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <type_traits>

@@ -115,6 +115,9 @@ void Rollbereich::Anpassen() {
         ziel.setHeight(std::min(ganz.height() + leiste, hoechstens_.height()));
     if (ziel.height() < ganz.height())
         ziel.setWidth(std::min(ganz.width() + leiste, hoechstens_.width()));
+    // The keys scroll only what does not fit; otherwise the focus goes to the window itself,
+    // which a screen reader reads by its caption.
+    setFocusPolicy(ziel == ganz ? Qt::NoFocus : Qt::StrongFocus);
     parentWidget()->setFixedSize(ziel);
 }
 

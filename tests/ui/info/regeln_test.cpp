@@ -95,10 +95,11 @@ void Regeln_Test::Box_Zeigt_Zeilen_Ohne_CR_Und_Ohne_Doppelte_Leerzeilen() {
     QCOMPARE(
         bloecke,
         (Regeln_Text() + QStringLiteral("\r\n") + Tasten_Text()).split(QStringLiteral("\r\n")));
-    QCOMPARE(bloecke.mid(bloecke.size() - 11, 3),
+    QCOMPARE(bloecke.mid(bloecke.size() - 13, 4),
              (QStringList{QString(), QStringLiteral("Tasten:"),
-                          QStringLiteral("Pfeiltasten: von Feld zu Feld; auf „Würfeln“ und "
-                                         "„Löschen“ zurück zum Feld des letzten Jetons.")}));
+                          QStringLiteral("Pfeiltasten: von Feld zu Feld;"),
+                          QStringLiteral("auf „Würfeln“ und „Löschen“ zurück zum Feld des "
+                                         "letzten Jetons.")}));
 }
 
 void Regeln_Test::Tasten_Aendern_Nichts_data() {

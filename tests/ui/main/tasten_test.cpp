@@ -13,6 +13,7 @@
 #include "farb_knopf.h"
 #include "farben.h"
 #include "feld_knopf.h"
+#include "frm_zarello.h"
 #include "twips.h"
 
 using namespace zarello;
@@ -55,6 +56,9 @@ std::array<double, 4> Rand_Kontrast(const QImage& bild, QColor grund, int tiefe)
 class Tasten_Test : public QObject {
     Q_OBJECT
 private slots:
+    // The program registers how its widgets reach screen readers once at start.
+    void initTestCase() { Zugang_Anmelden(); }
+
     void init() {
         traeger = std::make_unique<QWidget>();
         traeger->resize(200, 100);
