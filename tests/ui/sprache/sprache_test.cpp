@@ -291,8 +291,9 @@ void Sprache_Test::Ansage_Wort_Fuer_Wort() {
     QTest::mouseClick(spiel.fenster->findChild<QPushButton*>("cmd_Wuerfeln"), Qt::LeftButton);
     const bool englisch = Erwartet() == Sprache::Englisch;
     QCOMPARE(ansage->Text(),
-             englisch ? QStringLiteral("Dice 5, 5 and 3. 2 winning fields. Win 330, credit 50300.")
-                      : QStringLiteral("Würfel 5, 5 und 3. 2 Gewinnfelder. Gewinn 330, Kredit 50300."));
+             englisch
+                 ? QStringLiteral("Dice 5, 5 and 3. 2 winning fields. Win 330, credit 50300.")
+                 : QStringLiteral("Würfel 5, 5 und 3. 2 Gewinnfelder. Gewinn 330, Kredit 50300."));
     spiel.fenster->findChild<QAction*>("mnu_neu")->trigger();
     QCOMPARE(ansage->Text(), englisch ? QStringLiteral("New game. Credit 50000.")
                                       : QStringLiteral("Neues Spiel. Kredit 50000."));
