@@ -3,6 +3,7 @@
 #include "info_fenster.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
 #include <QLayout>
 #include <QMainWindow>
@@ -17,6 +18,7 @@
 
 #include "fenster_lage.h"
 #include "info_hilfen.h"
+#include "konfig_ordner.h"
 
 #include "bilanz_buch.h"
 #include "frm_bilanz.h"
@@ -89,7 +91,10 @@ QRect Auf_Bildschirm(const QWidget& w) { return QRect(w.mapToGlobal(QPoint(0, 0)
 // Where the player left the window, for the next time it opens, also in a later run.
 void Info_Fenster::Ort_Merken(QWidget& fenster) {
     if (!fenster.property(Platziert).toBool()) return;
-    QSettings().setValue(Schluessel(fenster), fenster.pos());
+    const QString datei = Einstellungen_Datei();
+    if (datei.isEmpty()) return;
+    QDir().mkpath(Konfig_Ordner());
+    QSettings(datei, QSettings::IniFormat).setValue(Schluessel(fenster), fenster.pos());
 }
 
 // The first showing of a window: as large as the screen allows (its contents scroll where
@@ -115,7 +120,10 @@ void Info_Fenster::Platzieren(QWidget& fenster) {
     };
     begrenzen(*bildschirm);
 
-    const QVariant gemerkt = QSettings().value(Schluessel(fenster));
+    const QString datei = Einstellungen_Datei();
+    const QVariant gemerkt =
+        datei.isEmpty() ? QVariant()
+                        : QSettings(datei, QSettings::IniFormat).value(Schluessel(fenster));
     if (gemerkt.canConvert<QPoint>() && gemerkt.isValid()) {
         const QPoint ort = gemerkt.toPoint();
         const QScreen* dort = QGuiApplication::screenAt(ort + QPoint(rahmen.left(), rahmen.top()));

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "rekorde.h"
 
+#include "konfig_ordner.h"
+
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -17,7 +19,6 @@
 #include <utility>
 
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -428,22 +429,8 @@ bool Rekorde::Besser(const Bestes_Spiel& a, const Bestes_Spiel& b) {
 }
 
 QString Rekorde::Standard_Pfad() {
-    // Relative paths in these variables are ignored, as the XDG rules say, so the place never
-    // depends on the current folder.
-    QString ordner;
-    const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
-    if (xdg.startsWith('/')) {
-        ordner = QFile::decodeName(xdg);
-    } else {
-        QByteArray heim = qgetenv("HOME");
-        if (!heim.startsWith('/')) {
-            const struct passwd* konto = ::getpwuid(::geteuid());
-            heim = konto && konto->pw_dir ? QByteArray(konto->pw_dir) : QByteArray();
-        }
-        if (heim.startsWith('/')) ordner = QFile::decodeName(heim) + QStringLiteral("/.config");
-    }
-    if (ordner.isEmpty()) return QString();
-    return QDir::cleanPath(ordner + QStringLiteral("/zarello/rekorde.ini"));
+    const QString ordner = Konfig_Ordner();
+    return ordner.isEmpty() ? QString() : ordner + QStringLiteral("/rekorde.ini");
 }
 
 Rekorde::Rekorde(QString pfad) : pfad_(std::move(pfad)) {

@@ -2,13 +2,14 @@
 // SPDX-License-Identifier: MIT
 #include "spiel_speicher.h"
 
+#include "konfig_ordner.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QSettings>
-#include <QStandardPaths>
 #include <algorithm>
 #include <cstdio>
 #include <utility>
@@ -28,13 +29,10 @@ const QString Schluessel_Schnell = QStringLiteral("Spiel/Schnelle_Wuerfe");
 const QString Schluessel_Sprache = QStringLiteral("Spiel/Sprache");
 constexpr qint64 Max_Groesse = 512LL * 1024 * 1024;
 
-QString Einstellungen_Pfad(const QString& ordner) {
-    return ordner + QStringLiteral("/einstellungen.ini");
-}
-
 void Schreiben_Wert(const QString& ordner, const QString& schluessel, const QVariant& wert) {
+    if (ordner.isEmpty()) return;  // no folder: the choice holds for this run only
     QDir().mkpath(ordner);
-    QSettings einstellungen(Einstellungen_Pfad(ordner), QSettings::IniFormat);
+    QSettings einstellungen(Einstellungen_Datei(ordner), QSettings::IniFormat);
     einstellungen.setValue(schluessel, wert);
 }
 
@@ -74,14 +72,16 @@ Inhalt Datei_Lesen(const QString& pfad, QByteArray& daten) {
 
 }  // namespace
 
-QString Spiel_Speicher::Standard_Ordner() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/zarello");
-}
+QString Spiel_Speicher::Standard_Ordner() { return Konfig_Ordner(); }
 
 // The choices are read once, at start.
+// Without a folder (no absolute XDG_CONFIG_HOME or HOME) nothing is read or kept.
 Spiel_Speicher::Spiel_Speicher(QString ordner) : ordner_(std::move(ordner)) {
-    const QSettings einstellungen(Einstellungen_Pfad(ordner_), QSettings::IniFormat);
+    if (ordner_.isEmpty()) {
+        schreiben_ = false;
+        return;
+    }
+    const QSettings einstellungen(Einstellungen_Datei(ordner_), QSettings::IniFormat);
     merken_ = einstellungen.value(Schluessel_Merken, false).toBool();
     schnell_ = einstellungen.value(Schluessel_Schnell, false).toBool();
     sprache_ = Sprache_Aus_Kuerzel(einstellungen.value(Schluessel_Sprache).toString());
@@ -109,6 +109,7 @@ void Spiel_Speicher::Sprache_Setzen(Sprache sprache) {
 // The lock of a copy that was killed is stale as soon as its process is gone.
 bool Spiel_Speicher::Nehmen() {
     if (gesperrt_) return true;
+    if (ordner_.isEmpty()) return false;
     QDir().mkpath(ordner_);
     if (!sperre_) {
         sperre_ = std::make_unique<QLockFile>(ordner_ + QStringLiteral("/spielstand.lock"));

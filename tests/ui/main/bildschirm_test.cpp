@@ -7,6 +7,7 @@
 // opens where the player left it, and always on the screen.
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMenuBar>
 #include <QPointer>
 #include <QScreen>
@@ -19,6 +20,7 @@
 
 #include "feld_knopf.h"
 #include "gezeigtes_fenster.h"
+#include "konfig_ordner.h"
 
 using namespace zarello;
 
@@ -59,15 +61,14 @@ class Bildschirm_Test : public QObject {
 
 private slots:
     void initTestCase() {
-        QCoreApplication::setOrganizationName(QStringLiteral("Zarello"));
-        QCoreApplication::setApplicationName(QStringLiteral("Zarello"));
         QVERIFY(einstellungen_.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen_.path());
+        // The places the windows remember go to a folder of this test alone.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(einstellungen_.path()));
         schirm_ = QGuiApplication::primaryScreen()->availableGeometry();
         qInfo() << "screen" << schirm_ << "scale"
                 << QGuiApplication::primaryScreen()->devicePixelRatio();
     }
-    void init() { QSettings().clear(); }
+    void init() { QFile::remove(Einstellungen_Datei()); }
 
     void Fenster_Passen_Oder_Rollen();
     void Tipp_Verdeckt_Nichts_Wichtiges();
@@ -171,6 +172,10 @@ void Bildschirm_Test::Ort_Bleibt_Und_Ist_Auf_Dem_Schirm() {
     w = Zeigen(*haupt, "mnu_Werbung");
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QCOMPARE(w->pos(), hin);
+    // Kept in the game's own folder, beside the records and the saved game.
+    QSettings gemerkt(einstellungen_.path() + QStringLiteral("/zarello/einstellungen.ini"),
+                      QSettings::IniFormat);
+    QCOMPARE(gemerkt.value(QStringLiteral("Fenster/") + w->objectName()).toPoint(), hin);
 
     w->move(schirm_.bottomRight() + QPoint(3000, 2000));
     alt = w;
