@@ -19,7 +19,7 @@ QString Meldung_Uebersetzt(const std::string& text) {
     return QCoreApplication::translate(Meldung_Kontext, text.c_str());
 }
 
-Fenster_Anzeige::Fenster_Anzeige(const Steuerelemente& st, Zeichenflaeche& zeichnung)
+Fenster_Anzeige::Fenster_Anzeige(const Anzeige_Steuerelemente& st, Zeichenflaeche& zeichnung)
     : st_(st), zeichnung_(zeichnung) {
     Diagramm_Text();
 }

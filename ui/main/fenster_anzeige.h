@@ -21,7 +21,7 @@ QString Meldung_Uebersetzt(const std::string& text);
 // its drawing surface.
 class Fenster_Anzeige : public Anzeige {
 public:
-    Fenster_Anzeige(const Steuerelemente& st, Zeichenflaeche& zeichnung);
+    Fenster_Anzeige(const Anzeige_Steuerelemente& st, Zeichenflaeche& zeichnung);
 
     // Told of every message the game shows, as the game words it.
     void Bei_Meldung(std::function<void(const std::string&)> melden) {
@@ -45,7 +45,7 @@ public:
 private:
     void Diagramm_Text();
 
-    const Steuerelemente& st_;
+    const Anzeige_Steuerelemente st_;
     Zeichenflaeche& zeichnung_;
     std::function<void(const std::string&)> bei_meldung_;
     std::array<int, 10> balken_{};  // height of each number's bar, 1 to 9, as drawn

@@ -61,8 +61,8 @@ frm_Zarello::frm_Zarello(Spielumgebung umgebung, QWidget* parent)
       hintergrund_(new Hintergrund(
           zeichnung_, [this] { infos_.Alle_Verbergen(); }, this)),
       st_(Steuerelemente_Anlegen(*hintergrund_)),
-      anzeige_(st_, zeichnung_),
-      wurf_(s_, anzeige_, st_, zeichnung_, umgebung.uhr ? *umgebung.uhr : *eigene_uhr_,
+      anzeige_(Fuer_Anzeige(st_), zeichnung_),
+      wurf_(s_, anzeige_, Fuer_Wurf(st_), zeichnung_, umgebung.uhr ? *umgebung.uhr : *eigene_uhr_,
             // A caller that empties the dice source gets the program's, not a roll that fails.
             umgebung.wuerfel ? std::move(umgebung.wuerfel) : Programm_Wuerfel()),
       vorlesen_(s_, *st_.ansage),

@@ -249,4 +249,13 @@ Steuerelemente Steuerelemente_Anlegen(QWidget& h) {
     return s;
 }
 
+Anzeige_Steuerelemente Fuer_Anzeige(const Steuerelemente& st) {
+    return {st.lbl_oben,  st.txt_Spiel_Nr, st.txt_Einsatz, st.txt_Gewinn,   st.txt_Kredit,
+            st.lbl_scala, st.cmd_Feld,     st.txt_Wurf,    st.diagramm_text};
+}
+
+Wurf_Steuerelemente Fuer_Wurf(const Steuerelemente& st) {
+    return {st.Shape1 ? st.Shape1->parentWidget() : nullptr, st.cmd_Feld, st.lbl_w};
+}
+
 }  // namespace zarello

@@ -38,6 +38,31 @@ struct Steuerelemente {
 // size, colours and font, and sets the order of the Tab key.
 Steuerelemente Steuerelemente_Anlegen(QWidget& flaeche);
 
+// The controls the display adapter writes to: the money and game number displays, the
+// fields' captions, the message, the history, the chart's scale and its text for screen
+// readers.
+struct Anzeige_Steuerelemente {
+    QLabel* lbl_oben = nullptr;
+    QLineEdit* txt_Spiel_Nr = nullptr;
+    QLineEdit* txt_Einsatz = nullptr;
+    QLineEdit* txt_Gewinn = nullptr;
+    QLineEdit* txt_Kredit = nullptr;
+    QLabel* lbl_scala = nullptr;
+    std::array<Feld_Knopf*, 81> cmd_Feld{};
+    std::array<std::array<QLineEdit*, 4>, 13> txt_Wurf{};
+    QLabel* diagramm_text = nullptr;
+};
+Anzeige_Steuerelemente Fuer_Anzeige(const Steuerelemente& st);
+
+// The controls the roll touches: the fields it flashes, the dice's value labels, and the
+// client area, whose pointer shows that a roll runs.
+struct Wurf_Steuerelemente {
+    QWidget* flaeche = nullptr;
+    std::array<Feld_Knopf*, 81> cmd_Feld{};
+    std::array<QLabel*, 4> lbl_w{};  // 1 to 3
+};
+Wurf_Steuerelemente Fuer_Wurf(const Steuerelemente& st);
+
 // The text of a label and its accessible name: what the label is for, then its text, so
 // that a screen reader reads both ("Würfel 1: 5").
 void Etikett_Text(QLabel& l, const QString& wofuer, const QString& text);

@@ -21,7 +21,7 @@ constexpr const char* Text_Titel = "Zarello";
 
 }  // namespace
 
-Wurf_Ablauf::Wurf_Ablauf(Spielstand& s, Anzeige& anzeige, const Steuerelemente& st,
+Wurf_Ablauf::Wurf_Ablauf(Spielstand& s, Anzeige& anzeige, const Wurf_Steuerelemente& st,
                          Zeichenflaeche& zeichnung, Uhr& uhr, Gleichverteilung wuerfel,
                          QObject* parent)
     : QObject(parent),
@@ -46,12 +46,11 @@ void Wurf_Ablauf::Beenden() {
 void Wurf_Ablauf::Zeiger_Setzen(bool beschaeftigt) {
     // The window's client area, on which the board and the buttons lie: they take its
     // pointer, and so does the space between the fields, which belongs to it.
-    QWidget* flaeche = st_.Shape1 ? st_.Shape1->parentWidget() : nullptr;
-    if (!flaeche) return;
+    if (!st_.flaeche) return;
     if (beschaeftigt)
-        flaeche->setCursor(Qt::BusyCursor);
+        st_.flaeche->setCursor(Qt::BusyCursor);
     else
-        flaeche->unsetCursor();
+        st_.flaeche->unsetCursor();
 }
 
 void Wurf_Ablauf::Aufforderung() { anzeige_.Meldung(Text_Aufforderung); }

@@ -20,7 +20,7 @@ namespace zarello {
 class Wurf_Ablauf : public QObject {
     Q_OBJECT
 public:
-    Wurf_Ablauf(Spielstand& s, Anzeige& anzeige, const Steuerelemente& st,
+    Wurf_Ablauf(Spielstand& s, Anzeige& anzeige, const Wurf_Steuerelemente& st,
                 Zeichenflaeche& zeichnung, Uhr& uhr, Gleichverteilung wuerfel,
                 QObject* parent = nullptr);
 
@@ -57,7 +57,7 @@ private:
 
     Spielstand& s_;
     Anzeige& anzeige_;
-    const Steuerelemente& st_;
+    const Wurf_Steuerelemente st_;
     Zeichenflaeche& zeichnung_;
     Uhr& uhr_;
     Gleichverteilung wuerfel_;
