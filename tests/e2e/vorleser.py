@@ -27,6 +27,7 @@ class Vorleser:
         gi.require_version("Atspi", "2.0")
         from gi.repository import Atspi, GLib
         self.Atspi = Atspi
+        self.GLib = GLib
         self._kontext = GLib.MainContext.default()
         Atspi.init()
         # Every event as it arrives: (type, detail1, role, name). The name is read at once,
@@ -61,15 +62,23 @@ class Vorleser:
                 return
             time.sleep(0.01)
 
-    def warten_bis(self, bedingung, frist=10.0, meldung="timed out"):
+    def warten_bis(self, bedingung, frist=10.0, meldung="timed out", geduldig=False):
+        """Waits until `bedingung` holds. `meldung` may be a function, asked only on failure.
+        Patient (`geduldig`): a program too busy to answer within the bus's own time limit
+        (thousands of queued key presses under the sanitizers) is asked again until `frist`."""
         ende = time.monotonic() + frist
         while True:
             self.pumpen()
-            ergebnis = bedingung()
+            try:
+                ergebnis = bedingung()
+            except self.GLib.GError:
+                if not geduldig or time.monotonic() > ende:
+                    raise
+                ergebnis = None
             if ergebnis:
                 return ergebnis
             if time.monotonic() > ende:
-                raise AssertionError(meldung)
+                raise AssertionError(meldung() if callable(meldung) else meldung)
             time.sleep(0.02)
 
     # ----- the tree -----

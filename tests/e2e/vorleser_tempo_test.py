@@ -193,8 +193,8 @@ class Vorleser_Tempo(unittest.TestCase):
                 tasten.append("Right")
         tasten.pop()  # the last chip leaves the focus on "Würfeln"
         self.x.xdotool("key", "--delay", "4", *tasten)
-        v.warten_bis(lambda: self.text("Einsatz") == "7290", 120,
-                     f"stake {self.text('Einsatz')}")
+        v.warten_bis(lambda: self.text("Einsatz") == "7290", 240,
+                     lambda: f"stake {self.text('Einsatz')}", geduldig=True)
         self.fokus_ist("Würfeln")
         v.pumpen(1)
 

@@ -151,8 +151,10 @@ void Bildschirm_Test::Tipp_Verdeckt_Nichts_Wichtiges() {
             for (const QRect& f : frei)
                 QVERIFY2(!ort.intersects(f), qPrintable(QStringLiteral("field %1").arg(k)));
         }
+        // A hidden tooltip deletes itself: watched through a guarded pointer.
+        const QPointer<QWidget> weg(tipp);
         QToolTip::hideText();
-        QTRY_VERIFY(!tipp->isVisible());
+        QTRY_VERIFY(weg.isNull() || !weg->isVisible());
     }
 }
 
