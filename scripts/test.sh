@@ -5,7 +5,13 @@
 # (preset "normal", build/) and with AddressSanitizer and UndefinedBehaviorSanitizer
 # (preset "sanitizer", build-asan/); then builds the Debian package (build-deb/) and checks
 # it with lintian. Both builds treat warnings as errors; the test presets run two tests at a
-# time, and those that measure time or idleness alone.
+# time.
+#
+# Most tests wait on windows, timers and child programs and leave the processors half idle,
+# so the next build runs beside them, at the lowest priority: the normal build's tests beside
+# the sanitizer build, the sanitizer build's tests beside the package build. The tests that
+# measure time or idleness (label "allein") run last, alone, with nothing else running.
+# Each step's output is printed whole when it ends.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -20,20 +26,59 @@ if command -v ccache >/dev/null; then
   export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
 fi
 
+protokolle=$(mktemp -d)
+trap 'rm -rf "$protokolle"' EXIT
 status=0
-run_build() {
-  local preset=$1
-  echo "=== $preset"
-  cmake --preset "$preset" "${schneller[@]}"
-  cmake --build --preset "$preset"
-  ctest --preset "$preset" || status=1
+
+bauen() {
+  echo "=== build $1"
+  cmake --preset "$1" "${schneller[@]}"
+  cmake --build --preset "$1"
 }
 
-run_build normal
-run_build sanitizer
+# Runs "$@" in the background with its output kept for later; its process id in $neben.
+nebenher() {
+  local name=$1
+  shift
+  "$@" >"$protokolle/$name" 2>&1 &
+  neben=$!
+}
 
-echo "=== build-deb (Debian package and lintian)"
-ZARELLO_SETUP_ERLEDIGT=1 bash scripts/package.sh || status=1
+# Waits for the step started as `name` and prints its output; a failure sets the status.
+abwarten() {
+  local name=$1 pid=$2 rc=0
+  wait "$pid" || rc=$?
+  echo "=== $name"
+  cat "$protokolle/$name"
+  if [ "$rc" -ne 0 ]; then
+    echo "=== $name failed (exit status $rc)"
+    status=1
+  fi
+}
+
+bauen normal
+
+nebenher "tests normal" ctest --preset normal -LE allein
+tests_normal=$neben
+echo "=== build sanitizer (beside the tests of the normal build)"
+{ nice -n 19 cmake --preset sanitizer "${schneller[@]}" &&
+  nice -n 19 cmake --build --preset sanitizer; } || { echo "=== build sanitizer failed"; status=1; }
+abwarten "tests normal" "$tests_normal"
+
+if [ -f build-asan/CTestTestfile.cmake ]; then
+  nebenher "tests sanitizer" ctest --preset sanitizer -LE allein
+  tests_asan=$neben
+else
+  tests_asan=""
+fi
+echo "=== build-deb (Debian package and lintian, beside the tests of the sanitizer build)"
+ZARELLO_SETUP_ERLEDIGT=1 nice -n 19 bash scripts/package.sh || status=1
+if [ -n "$tests_asan" ]; then abwarten "tests sanitizer" "$tests_asan"; fi
+
+for preset in normal sanitizer; do
+  echo "=== tests $preset that run alone"
+  ctest --preset "$preset" -L allein || status=1
+done
 
 if [ "$status" -ne 0 ]; then
   echo "Some tests failed."
