@@ -118,6 +118,8 @@ void Rollbereich::Anpassen() {
     // The keys scroll only what does not fit; otherwise the focus goes to the window itself,
     // which a screen reader reads by its caption.
     setFocusPolicy(ziel == ganz ? Qt::NoFocus : Qt::StrongFocus);
+    // With the focus here a screen reader names the window, as it would on the window itself.
+    setAccessibleName(parentWidget()->windowTitle());
     parentWidget()->setFixedSize(ziel);
 }
 

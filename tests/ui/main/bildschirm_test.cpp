@@ -5,6 +5,7 @@
 // screen has room, the windows open off the main window's menu bar and board and the odds
 // tooltip covers none of the board, the message, the money displays and the buttons; a window
 // opens where the player left it, and always on the screen.
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -116,6 +117,13 @@ void Bildschirm_Test::Fenster_Passen_Oder_Rollen() {
                 QVERIFY(rollen->horizontalScrollBar()->isVisible());
             if (ganz.height() > sichtbar.height())
                 QVERIFY(rollen->verticalScrollBar()->isVisible());
+            // Where it scrolls, the keys scroll it: it takes the focus, and a screen reader
+            // hears the window's caption there.
+            if (ganz.width() > sichtbar.width() || ganz.height() > sichtbar.height()) {
+                QTRY_COMPARE(w->focusWidget(), rollen);
+                QCOMPARE(QAccessible::queryAccessibleInterface(rollen)->text(QAccessible::Name),
+                         w->windowTitle());
+            }
         }
         if (Platz_Neben(*haupt, aussen.size())) {
             QVERIFY2(!aussen.intersects(leiste), qPrintable(w->objectName()));
