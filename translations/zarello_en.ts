@@ -416,6 +416,18 @@
         <source>Noch kein Wurf.</source>
         <translation>No roll yet.</translation>
     </message>
+    <message>
+        <source>Rückgängig: Jeton von Spalte %1, Reihe %2 zurückgenommen. Einsatz %3.</source>
+        <translation>Undone: chip taken back from column %1, row %2. Stake %3.</translation>
+    </message>
+    <message>
+        <source>Rückgängig: Jeton auf Spalte %1, Reihe %2 wieder gesetzt. Einsatz %3.</source>
+        <translation>Undone: chip placed again on column %1, row %2. Stake %3.</translation>
+    </message>
+    <message>
+        <source>Rückgängig: alle Jetons wieder gesetzt. Einsatz %1.</source>
+        <translation>Undone: all chips placed again. Stake %1.</translation>
+    </message>
 </context>
 <context>
     <name>zarello::frm_Bilanz</name>
@@ -834,18 +846,6 @@
     <message>
         <source>S&amp;prache (ab dem nächsten Start)</source>
         <translation>&amp;Language (from the next start)</translation>
-    </message>
-    <message>
-        <source>Rückgängig: Jeton von Spalte %1, Reihe %2 zurückgenommen. Einsatz %3.</source>
-        <translation>Undone: chip taken back from column %1, row %2. Stake %3.</translation>
-    </message>
-    <message>
-        <source>Rückgängig: Jeton auf Spalte %1, Reihe %2 wieder gesetzt. Einsatz %3.</source>
-        <translation>Undone: chip placed again on column %1, row %2. Stake %3.</translation>
-    </message>
-    <message>
-        <source>Rückgängig: alle Jetons wieder gesetzt. Einsatz %1.</source>
-        <translation>Undone: all chips placed again. Stake %1.</translation>
     </message>
     <message>
         <source>&amp;Deutsch</source>

@@ -14,17 +14,9 @@ import sys
 import tempfile
 import unittest
 
-from xsitzung import X_Sitzung
+from xsitzung import X_Sitzung, freie_anzeige
 
 PROGRAMM = sys.argv.pop(1)
-
-
-def freie_anzeige():
-    """A display number no X server listens on."""
-    n = 4711
-    while os.path.exists(f"/tmp/.X11-unix/X{n}") or os.path.exists(f"/tmp/.X{n}-lock"):
-        n += 1
-    return f":{n}"
 
 
 def schliessen(*fds):

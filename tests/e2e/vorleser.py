@@ -12,6 +12,15 @@ import os
 import time
 
 
+def treffer(c, r, wurf):
+    """What a roll pays a field of column c and row r, as a multiple of its stake: the rules
+    that the announcements heard are checked against."""
+    if c == r:
+        return 30 if wurf.count(c) >= 2 else 0
+    getroffen = (c in wurf) + (r in wurf)
+    return {0: 0, 1: 1.5, 2: 3}[getroffen]
+
+
 class Vorleser:
     EREIGNISSE = (
         "object:state-changed:showing",

@@ -10,20 +10,12 @@ import sys
 import time
 import unittest
 
-from vorleser import Vorleser
+from vorleser import Vorleser, treffer
 from xsitzung import X_Sitzung
 
 PROGRAMM = sys.argv.pop(1)
 
 HOECHSTLAENGE = 160
-
-
-def treffer(c, r, wurf):
-    """What a roll pays a field of column c and row r, as a multiple of its stake."""
-    if c == r:
-        return 30 if wurf.count(c) >= 2 else 0
-    getroffen = (c in wurf) + (r in wurf)
-    return {0: 0, 1: 1.5, 2: 3}[getroffen]
 
 
 def anzahl_text(n):

@@ -15,6 +15,14 @@ import tempfile
 import time
 
 
+def freie_anzeige():
+    """A display number no X server listens on."""
+    n = 4711
+    while os.path.exists(f"/tmp/.X11-unix/X{n}") or os.path.exists(f"/tmp/.X{n}-lock"):
+        n += 1
+    return f":{n}"
+
+
 class X_Sitzung:
     def __init__(self, groesse="1280x1024", fenstermanager=False, tiefe=24,
                  barrierefrei=False):

@@ -227,7 +227,7 @@ void frm_Zarello::Feld_Klick(Feldindex k) {
     const auto satz = s_.Satz;
     const double einsatz = s_.Einsatz;
     Jeton_Setzen(s_, anzeige_, k);
-    Schritt_Merken(satz, einsatz, 0, k);
+    Schritt_Merken(satz, einsatz, Einsatz_Aenderung::Gesetzt, k);
     // The focus first: a screen reader says the button it lands on, then the announcement,
     // which a focus change would otherwise cut short.
     st_.cmd_Wuerfeln->setFocus();
@@ -240,7 +240,7 @@ void frm_Zarello::Feld_Rechts(Feldindex k) {
     const auto satz = s_.Satz;
     const double einsatz = s_.Einsatz;
     const bool leer = Jeton_Entfernen(s_, anzeige_, k);
-    Schritt_Merken(satz, einsatz, 1, k);
+    Schritt_Merken(satz, einsatz, Einsatz_Aenderung::Zurueckgenommen, k);
     if (leer) st_.cmd_Wuerfeln->setFocus();
     // An empty field takes nothing back and says nothing: nothing changed.
     if (s_.Satz[k] != satz[k]) vorlesen_.Jeton_Zurueck(k);
@@ -251,7 +251,7 @@ void frm_Zarello::Loesch_Klick() {
     const auto satz = s_.Satz;
     const double einsatz = s_.Einsatz;
     Einsatz_Loeschen(s_, anzeige_);
-    Schritt_Merken(satz, einsatz, 2, 0);
+    Schritt_Merken(satz, einsatz, Einsatz_Aenderung::Geloescht, 0);
     st_.cmd_Wuerfeln->setFocus();
     vorlesen_.Geloescht();
 }
@@ -267,8 +267,8 @@ void frm_Zarello::Neu_Klick() {
 }
 
 // A change that left the stakes as they were is no step.
-void frm_Zarello::Schritt_Merken(const std::array<std::int16_t, 81>& satz, double einsatz, int art,
-                                 Feldindex k) {
+void frm_Zarello::Schritt_Merken(const std::array<std::int16_t, 81>& satz, double einsatz,
+                                 Einsatz_Aenderung art, Feldindex k) {
     if (satz == s_.Satz) return;
     schritte_.push_back({satz, einsatz, art, k});
     Rueck_Anzeigen();
@@ -288,24 +288,7 @@ void frm_Zarello::Rueckgaengig() {
     }
     s_.Einsatz = schritt.einsatz;
     anzeige_.Einsatz_Text(Zahl_Text(s_.Einsatz));
-    const QString einsatz = QString::fromStdString(Zahl_Text(s_.Einsatz));
-    QString text;
-    switch (schritt.art) {
-    case 0:
-        text = tr("Rückgängig: Jeton von Spalte %1, Reihe %2 zurückgenommen. Einsatz %3.")
-                   .arg(Spalte(schritt.k))
-                   .arg(Reihe(schritt.k))
-                   .arg(einsatz);
-        break;
-    case 1:
-        text = tr("Rückgängig: Jeton auf Spalte %1, Reihe %2 wieder gesetzt. Einsatz %3.")
-                   .arg(Spalte(schritt.k))
-                   .arg(Reihe(schritt.k))
-                   .arg(einsatz);
-        break;
-    default: text = tr("Rückgängig: alle Jetons wieder gesetzt. Einsatz %1.").arg(einsatz); break;
-    }
-    st_.ansage->Sprechen(text);
+    vorlesen_.Rueckgaengig(schritt.art, schritt.k);
     Rueck_Anzeigen();
     Merken();
 }

@@ -85,8 +85,8 @@ private:
     void Neu_Klick();
     // Takes back the last change to the stakes since the last roll.
     void Rueckgaengig();
-    void Schritt_Merken(const std::array<std::int16_t, 81>& satz, double einsatz, int art,
-                        Feldindex k);
+    void Schritt_Merken(const std::array<std::int16_t, 81>& satz, double einsatz,
+                        Einsatz_Aenderung art, Feldindex k);
     void Rueck_Anzeigen();
 
     // The kept game: taken up at start, written after every change when the player wants it
@@ -103,7 +103,7 @@ private:
     struct Einsatz_Schritt {
         std::array<std::int16_t, 81> satz;
         double einsatz;
-        int art;  // 0 a chip placed, 1 a chip taken back, 2 all cleared
+        Einsatz_Aenderung art;
         Feldindex k;
     };
 

@@ -43,6 +43,27 @@ void Vorlesen::Jeton_Zurueck(Feldindex k) { ansage_.Sprechen(Stand_Text(k)); }
 
 void Vorlesen::Geloescht() { ansage_.Sprechen(tr("Einsatz gelöscht")); }
 
+void Vorlesen::Rueckgaengig(Einsatz_Aenderung art, Feldindex k) {
+    const QString einsatz = Zahl(s_.Einsatz);
+    switch (art) {
+    case Einsatz_Aenderung::Gesetzt:
+        ansage_.Sprechen(tr("Rückgängig: Jeton von Spalte %1, Reihe %2 zurückgenommen. Einsatz %3.")
+                             .arg(Spalte(k))
+                             .arg(Reihe(k))
+                             .arg(einsatz));
+        break;
+    case Einsatz_Aenderung::Zurueckgenommen:
+        ansage_.Sprechen(tr("Rückgängig: Jeton auf Spalte %1, Reihe %2 wieder gesetzt. Einsatz %3.")
+                             .arg(Spalte(k))
+                             .arg(Reihe(k))
+                             .arg(einsatz));
+        break;
+    case Einsatz_Aenderung::Geloescht:
+        ansage_.Sprechen(tr("Rückgängig: alle Jetons wieder gesetzt. Einsatz %1.").arg(einsatz));
+        break;
+    }
+}
+
 QString Vorlesen::Wurf_Text(const Spielstand& v, Ergebnis ergebnis, double kredit) {
     int gewonnen = 0;
     for (Feldindex k = 0; k < Anzahl_Felder; ++k) {

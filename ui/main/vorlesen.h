@@ -13,6 +13,9 @@ namespace zarello {
 
 class Ansage;
 
+// A change of the stakes that undo can take back.
+enum class Einsatz_Aenderung { Gesetzt, Zurueckgenommen, Geloescht };
+
 // What the main window tells a screen reader unasked, through its announcer: every change
 // of the stakes, once after every settled roll a short sum of its outcome, and every
 // message of the game when it appears. It listens to the game's state and the settled
@@ -35,6 +38,8 @@ public:
     void Jeton_Zurueck(Feldindex k);
     // Every stake was cleared from the board.
     void Geloescht();
+    // A change of the stakes (on field k, unless all were cleared) was undone.
+    void Rueckgaengig(Einsatz_Aenderung art, Feldindex k);
 
     // A roll has been settled: one short sentence of its outcome. The winning fields are
     // kept for Gewinnfelder().
