@@ -136,6 +136,7 @@ private slots:
     void unkeepable_folder_says_so_once();
     void leftovers_of_interrupted_writes_are_removed();
     void second_copy_starts_new_and_keeps_nothing();
+    void without_a_folder_nothing_is_written();
 };
 
 void Spiel_Merken_Test::undo_takes_back_each_change_of_the_stakes_in_turn() {
@@ -471,6 +472,19 @@ void Spiel_Merken_Test::second_copy_starts_new_and_keeps_nothing() {
     erste.Links(Feld(4, 4));
     QCOMPARE(Spiel_Aus_Text(Inhalt(tmp.filePath("spielstand.txt")).toStdString())->stand.Einsatz,
              20.0);
+}
+
+// Without a folder for the game (neither XDG_CONFIG_HOME nor HOME absolute, no home in the
+// password database) the choices hold for the run and nothing is written anywhere, not at
+// the root of the file system either.
+void Spiel_Merken_Test::without_a_folder_nothing_is_written() {
+    Spiel_Speicher speicher{QString()};
+    speicher.Merken_Setzen(true);
+    QVERIFY(speicher.Merken());
+    QVERIFY(!speicher.Laden());
+    QVERIFY(!speicher.Schreiben(Gemerktes_Spiel{}));
+    for (const char* name : {"/einstellungen.ini", "/spielstand.txt", "/spielstand.lock"})
+        QVERIFY2(!QFileInfo::exists(QString::fromLatin1(name)), name);
 }
 
 QTEST_MAIN(Spiel_Merken_Test)
