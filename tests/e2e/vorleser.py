@@ -103,7 +103,10 @@ class Vorleser:
         return self.warten_bis(suchen, frist, f"no accessible application '{name}'")
 
     def kinder(self, objekt):
-        return [objekt.get_child_at_index(i) for i in range(objekt.get_child_count())]
+        """The children that still exist: a window that is closing may still be counted while
+        its object is already gone."""
+        kinder = (objekt.get_child_at_index(i) for i in range(objekt.get_child_count()))
+        return [k for k in kinder if k is not None]
 
     def alle(self, wurzel, rolle=None, name=None):
         """Every descendant of `wurzel` (itself included) with the role and name given."""
@@ -133,6 +136,13 @@ class Vorleser:
                     return f
             return None
         return self.warten_bis(suchen, frist, f"no window '{name}'")
+
+    def geschlossen(self, app, titel, frist=10.0):
+        """Waits until the window `titel` has closed and only the main window shows. A window
+        being torn down may fail a question about itself, so the wait is patient."""
+        self.warten_bis(lambda: self.fensterliste(app) == [("frame", "Zarello")], frist,
+                        lambda: f"{titel!r} did not close: {self.fensterliste(app)}",
+                        geduldig=True)
 
     def fensterliste(self, app):
         return [(f.get_role_name(), f.get_name()) for f in self.kinder(app) if self.zeigt(f)]

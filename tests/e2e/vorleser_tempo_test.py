@@ -168,7 +168,7 @@ class Vorleser_Tempo(unittest.TestCase):
         ab = len(v.ereignisse)
         self.taste("ctrl+n")
         v.warten_bis(lambda: v.ansagen(ab) == ["Neues Spiel. Kredit 50000."], 10,
-                     f"new game not announced: {v.ansagen(ab)}")
+                     lambda: f"new game not announced: {v.ansagen(ab)}")
         # From "Würfeln" back to the last field, column 5, row 6, and on to column 1, row 1.
         self.taste("Left")
         self.gehen(*["Left"] * 4, *["Down"] * 5)
@@ -242,8 +242,7 @@ class Vorleser_Tempo(unittest.TestCase):
                     self.assertEqual(absaetze[0], "Die Hubrik'schen Würfel: 25.9.1998")
                     self.assertTrue(all(len(a) < 400 for a in absaetze), absaetze)
                 self.taste("Escape")
-                v.warten_bis(lambda: v.fensterliste(self.app) == [("frame", "Zarello")], 10,
-                             f"{titel!r} did not close: {v.fensterliste(self.app)}")
+                v.geschlossen(self.app, titel)
                 self.fokus_ist(herkunft)
 
         # The rules move a page, and to either end, with the keys a reader expects.

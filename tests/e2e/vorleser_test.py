@@ -143,14 +143,13 @@ class Vorleser_Sicht(unittest.TestCase):
                 if rolle == "text":
                     self.assertEqual(v.fokus(self.app).get_name(), "Spielregeln")
                 self.taste("Escape")
-                v.warten_bis(lambda: v.fensterliste(self.app) == [("frame", "Zarello")], 10,
-                             f"{titel!r} did not close: {v.fensterliste(self.app)}")
+                v.geschlossen(self.app, titel)
 
         # A new game from the keyboard, told to the player.
         ab = len(v.ereignisse)
         self.taste("ctrl+n")
         v.warten_bis(lambda: v.ansagen(ab) == ["Neues Spiel. Kredit 50000."], 10,
-                     f"new game not announced: {v.ansagen(ab)}")
+                     lambda: f"new game not announced: {v.ansagen(ab)}")
         self.assertEqual(self.text("Einsatz"), "0")
         self.assertEqual(self.text("Spielnummer"), "")
 
