@@ -27,7 +27,6 @@ int Programm_Ausfuehren(int argc, char* argv[], void (*gezeigt)(frm_Zarello&)) {
     QApplication::setApplicationVersion(QString::fromLatin1(Programm_Version));
     QApplication::setOrganizationName(QStringLiteral("Zarello"));
     QApplication::setDesktopFileName(QString::fromLatin1(Programm_Id));
-    QApplication::setWindowIcon(Programm_Symbol());
     // Chooses and sets the language (--lang, else the player's choice in the menu, else the
     // environment); --help, --version and wrong arguments end here.
     const Befehlszeile befehl =
@@ -41,6 +40,11 @@ int Programm_Ausfuehren(int argc, char* argv[], void (*gezeigt)(frm_Zarello&)) {
     Programm_Vorbereiten();
     frm_Zarello fenster;
     fenster.Zentrieren();
+    // The native window first, then the icon. Qt hands a window's icon to the window system
+    // when the native window is made and again for the widget, each time converting every
+    // size; a window made before the application has an icon gets it once, when it is set.
+    fenster.Nativ_Anlegen();
+    QApplication::setWindowIcon(Programm_Symbol());
     fenster.show();
     if (gezeigt) gezeigt(fenster);
     return app.exec();

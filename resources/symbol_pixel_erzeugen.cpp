@@ -1,7 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Zarello Team
 // SPDX-License-Identifier: MIT
 // Build tool: writes the pixels of the window icon's PNG files as a C++ source, so the program
-// shows its icon without decoding an image file at start-up.
+// shows its icon without decoding an image file at start-up. The icon is drawn in a few flat
+// colours, so each size is written as runs of equal pixels, row after row: a few hundred runs
+// instead of the 350 KB of pixels of all sizes.
 //   symbol_pixel_erzeugen OUT.cpp SIZE=FILE.png ...
 #include <QFile>
 #include <QImage>
@@ -30,17 +32,31 @@ int main(int argc, char** argv) {
             return 1;
         }
         bild = bild.convertToFormat(QImage::Format_RGB32);
-        text += "const quint32 pixel_" + QByteArray::number(groesse) + "[] = {";
+        const QByteArray name = "laeufe_" + QByteArray::number(groesse);
+        text += "const Symbol_Lauf " + name + "[] = {";
+        int laeufe = 0;
+        quint32 farbe = 0;
+        quint32 anzahl = 0;
+        const auto schreiben = [&] {
+            if (laeufe++ % 4 == 0) text += "\n   ";
+            text += " {" + QByteArray::number(anzahl) + ", 0x" +
+                    QByteArray::number(farbe, 16).rightJustified(8, '0') + "u},";
+        };
         for (int y = 0; y < groesse; ++y) {
             const auto* zeile = reinterpret_cast<const quint32*>(bild.constScanLine(y));
             for (int x = 0; x < groesse; ++x) {
-                if ((y * groesse + x) % 8 == 0) text += "\n   ";
-                text += " 0x" + QByteArray::number(zeile[x], 16).rightJustified(8, '0') + "u,";
+                if (anzahl > 0 && zeile[x] == farbe) {
+                    ++anzahl;
+                    continue;
+                }
+                if (anzahl > 0) schreiben();
+                farbe = zeile[x];
+                anzahl = 1;
             }
         }
+        schreiben();
         text += "\n};\n";
-        liste += "    {" + QByteArray::number(groesse) + ", pixel_" + QByteArray::number(groesse) +
-                 "},\n";
+        liste += "    {" + QByteArray::number(groesse) + ", " + name + "},\n";
     }
     text += "const Symbol_Bild bilder[] = {\n" + liste + "};\n}  // namespace\n\n" +
             "std::span<const Symbol_Bild> Symbol_Bilder() { return bilder; }\n\n" +

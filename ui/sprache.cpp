@@ -3,6 +3,7 @@
 #include "sprache.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QPointer>
@@ -21,16 +22,39 @@ QPointer<QTranslator> qt_uebersetzer;     // Qt's texts
 
 // Qt's own German texts. Every text the game translates would otherwise be looked up in
 // them too, in vain, hundreds of times at start-up: only Qt's own contexts, which all begin
-// with "Q" (QLineEdit, QShortcut, QCommandLineParser, …), are searched.
+// with "Q" (QLineEdit, QShortcut, QCommandLineParser, …), are searched. The file is read when
+// Qt first asks for one of its texts (a context menu, a message box, a key's name), not at
+// start-up, where no window shows one.
 class Qt_Uebersetzer : public QTranslator {
 public:
-    using QTranslator::QTranslator;
+    Qt_Uebersetzer(const QString& datei, const QString& ordner, QObject* eltern)
+        : QTranslator(eltern), datei_(datei), ordner_(ordner) {}
 
+    // Whether the file is there to be read.
+    bool Vorhanden() const {
+        return QFileInfo::exists(ordner_ + u'/' + datei_ + QStringLiteral(".qm"));
+    }
+
+    bool isEmpty() const override { return false; }
     QString translate(const char* kontext, const char* text, const char* unterscheidung,
                       int n) const override {
         if (!kontext || kontext[0] != 'Q') return QString();
-        return QTranslator::translate(kontext, text, unterscheidung, n);
+        // Qt asks every translation for the direction of its language as it is installed.
+        // German reads left to right, as the untranslated answer says.
+        if (qstrcmp(text, "QT_LAYOUT_DIRECTION") == 0) return QString();
+        if (!gelesen_) {
+            gelesen_ = true;
+            // A file that cannot be read leaves Qt's texts untranslated.
+            if (!inhalt_.load(datei_, ordner_)) return QString();
+        }
+        return inhalt_.translate(kontext, text, unterscheidung, n);
     }
+
+private:
+    QString datei_;
+    QString ordner_;
+    mutable bool gelesen_ = false;
+    mutable QTranslator inhalt_;
 };
 
 // The language part of a locale name: "en" of "en_GB.UTF-8@euro".
@@ -55,11 +79,9 @@ void Entfernen(QPointer<QTranslator>& uebersetzer) {
     uebersetzer = nullptr;
 }
 
-// Loads `datei` from `ordner` and installs it; a missing file leaves that part untranslated.
-template <class Art = QTranslator>
-void Laden(QPointer<QTranslator>& uebersetzer, const QString& datei, const QString& ordner) {
-    auto* neu = new Art(QCoreApplication::instance());
-    if (neu->load(datei, ordner) && QCoreApplication::installTranslator(neu)) {
+// Installs `neu` if it has its texts; a missing file leaves that part untranslated.
+void Installieren(QPointer<QTranslator>& uebersetzer, QTranslator* neu, bool vorhanden) {
+    if (vorhanden && QCoreApplication::installTranslator(neu)) {
         uebersetzer = neu;
     } else {
         delete neu;
@@ -106,11 +128,15 @@ void Sprache_Einstellen(Sprache sprache) {
     eingestellt = true;
     if (sprache == Sprache::Englisch) {
         // Qt's own texts are English already.
-        Laden(spiel_uebersetzer, QStringLiteral("zarello_en"), QStringLiteral(":/i18n"));
+        auto* neu = new QTranslator(QCoreApplication::instance());
+        Installieren(spiel_uebersetzer, neu,
+                     neu->load(QStringLiteral("zarello_en"), QStringLiteral(":/i18n")));
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     } else {
-        Laden<Qt_Uebersetzer>(qt_uebersetzer, QStringLiteral("qtbase_de"),
-                              QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        auto* neu = new Qt_Uebersetzer(QStringLiteral("qtbase_de"),
+                                       QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                                       QCoreApplication::instance());
+        Installieren(qt_uebersetzer, neu, neu->Vorhanden());
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     }
 }

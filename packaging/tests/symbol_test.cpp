@@ -185,6 +185,35 @@ private slots:
         }
     }
 
+    // Asked for a size it does not have, or in another mode, the window icon answers as an
+    // icon holding the pixmaps of the files does: the best size, scaled down if need be.
+    void WindowIconAnswersOtherSizesAsPixmapsWould_data() {
+        QTest::addColumn<int>("groesse");
+        QTest::addColumn<int>("modus");
+        for (int groesse : {8, 20, 40, 100, 200, 300}) {
+            QTest::addRow("%d", groesse) << groesse << int(QIcon::Normal);
+        }
+        QTest::addRow("32 disabled") << 32 << int(QIcon::Disabled);
+        QTest::addRow("48 selected") << 48 << int(QIcon::Selected);
+    }
+    void WindowIconAnswersOtherSizesAsPixmapsWould() {
+        QFETCH(int, groesse);
+        QFETCH(int, modus);
+        QIcon dateien;
+        for (int g : {16, 24, 32, 48, 64, 128, 256}) {
+            dateien.addPixmap(QPixmap::fromImage(
+                QImage(QStringLiteral(ZARELLO_SYMBOLE "/zarello-%1.png").arg(g))));
+        }
+        const QIcon symbol = zarello::Programm_Symbol();
+        const QSize g(groesse, groesse);
+        const auto m = QIcon::Mode(modus);
+        QCOMPARE(symbol.actualSize(g, m), dateien.actualSize(g, m));
+        const QImage ist = symbol.pixmap(g, m).toImage();
+        const QImage soll = dateien.pixmap(g, m).toImage();
+        QCOMPARE(ist.format(), soll.format());
+        QCOMPARE(ist, soll);
+    }
+
     void WindowsIconMatchesTheDrawing() {
         const QImage ico(QStringLiteral(ZARELLO_ICO));
         QVERIFY(!ico.isNull());

@@ -145,7 +145,10 @@ QRect Hbw_Absatz::rect() const { return eltern_->rect(); }
 
 }  // namespace
 
-QAccessibleInterface* Hbw_Zugang_Erzeugen(const QString&, QObject* objekt) {
+QAccessibleInterface* Hbw_Zugang_Erzeugen(const QString& klasse, QObject* objekt) {
+    // The print area declares no class of its own to Qt: it is asked for as a QWidget, and
+    // only widgets that reach that level need the cast.
+    if (klasse != QLatin1String("QWidget")) return nullptr;
     auto* bereich = dynamic_cast<Hbw_Druckbereich*>(objekt);
     if (!bereich) return nullptr;
     return new Hbw_Zugang(bereich, bereich->Fenster());

@@ -45,8 +45,12 @@ constexpr const char* Info_Merkmal = "zarello_info_fenster";
 // A plain top-level widget reaches screen readers as a "filler"; an information window is
 // a dialog beside the main window, with its caption as its name. Screen readers read the
 // labels of a dialog when it becomes active.
-QAccessibleInterface* Info_Zugang(const QString&, QObject* objekt) {
-    if (!objekt || !objekt->isWidgetType() || !objekt->property(Info_Merkmal).toBool())
+QAccessibleInterface* Info_Zugang(const QString& klasse, QObject* objekt) {
+    // Every widget comes here once, when its interface is first asked for, with the class
+    // names of its class and its base classes in turn: the property lookup, which compares
+    // the name with every property of the class, is left to the QWidget level.
+    if (klasse != QLatin1String("QWidget") || !objekt || !objekt->isWidgetType() ||
+        !objekt->property(Info_Merkmal).toBool())
         return nullptr;
     return new QAccessibleWidget(static_cast<QWidget*>(objekt), QAccessible::Dialog);
 }

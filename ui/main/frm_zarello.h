@@ -65,6 +65,8 @@ public:
     // corner of the screen's available area; again once the window is on screen if its
     // frame turns out to differ.
     void Zentrieren();
+    // Makes the native window without showing it, as showing it would.
+    void Nativ_Anlegen() { create(); }
 
 signals:
     // A new game has begun (from the menu, or after the bank was broken).

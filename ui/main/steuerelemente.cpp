@@ -24,10 +24,12 @@ void Etikett_Text(QLabel& l, const QString& wofuer, const QString& text) {
 }
 
 void Etikett_Farben(QLabel& l, Farbe hintergrund, Farbe text) {
+    // Both colours in one palette: each new palette goes to the label and its children anew.
     QPalette pal = l.palette();
     pal.setColor(QPalette::WindowText, Qt_Farbe(text));
+    pal.setColor(QPalette::Window, Qt_Farbe(hintergrund));
     l.setPalette(pal);
-    Hintergrund_Setzen(l, Qt_Farbe(hintergrund));
+    l.setAutoFillBackground(true);
 }
 
 void Textfeld_Farbe(QLineEdit& t, Farbe hintergrund) {
@@ -40,9 +42,7 @@ void Textfeld_Farbe(QLineEdit& t, Farbe hintergrund) {
 
 QString Feld_Name(Feldindex k, const QString& satz) {
     return QCoreApplication::translate("zarello::Steuerelemente", "Spalte %1, Reihe %2: %3")
-        .arg(Spalte(k))
-        .arg(Reihe(k))
-        .arg(satz);
+        .arg(QString::number(Spalte(k)), QString::number(Reihe(k)), satz);
 }
 
 namespace {
@@ -180,8 +180,9 @@ Steuerelemente Steuerelemente_Anlegen(QWidget& h) {
         l->setText(g.text);
         QLineEdit* t = Textfeld_Anlegen(h, g.feld, Rechteck(g.links, 6720, 1575, g.hoehe),
                                         RGB(128, 128, 128), Qt::AlignRight);
+        // The box stays empty until the game writes its figure: a text laid out now in the
+        // box's large font would never be seen.
         t->setFont(gross);
-        t->setText(g.text);
         t->setAccessibleName(g.text);
         t->setAccessibleDescription(g.beschreibung);
         *g.ziel = t;
