@@ -11,7 +11,8 @@
 # so the next build runs beside them, at the lowest priority: the normal build's tests beside
 # the sanitizer build, the sanitizer build's tests beside the package build. The tests that
 # measure time or idleness (label "allein") run last, alone, with nothing else running.
-# Each step's output is printed whole when it ends.
+# Each step's output is printed whole when it ends; every step says when it started and ended
+# (minutes and seconds since the start), so that the log shows where the time went.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,8 +31,13 @@ protokolle=$(mktemp -d)
 trap 'rm -rf "$protokolle"' EXIT
 status=0
 
+# Minutes and seconds since the start of the script.
+uhr() {
+  printf '%d:%02d' $((SECONDS / 60)) $((SECONDS % 60))
+}
+
 bauen() {
-  echo "=== build $1"
+  echo "=== build $1 (at $(uhr))"
   cmake --preset "$1" "${schneller[@]}"
   cmake --build --preset "$1"
 }
@@ -40,7 +46,13 @@ bauen() {
 nebenher() {
   local name=$1
   shift
-  "$@" >"$protokolle/$name" 2>&1 &
+  (
+    echo "=== $name (started at $(uhr))"
+    rc=0
+    "$@" || rc=$?
+    echo "=== $name ended at $(uhr)"
+    exit "$rc"
+  ) >"$protokolle/$name" 2>&1 &
   neben=$!
 }
 
@@ -48,7 +60,6 @@ nebenher() {
 abwarten() {
   local name=$1 pid=$2 rc=0
   wait "$pid" || rc=$?
-  echo "=== $name"
   cat "$protokolle/$name"
   if [ "$rc" -ne 0 ]; then
     echo "=== $name failed (exit status $rc)"
@@ -60,9 +71,10 @@ bauen normal
 
 nebenher "tests normal" ctest --preset normal -LE allein
 tests_normal=$neben
-echo "=== build sanitizer (beside the tests of the normal build)"
+echo "=== build sanitizer, beside the tests of the normal build (at $(uhr))"
 { nice -n 19 cmake --preset sanitizer "${schneller[@]}" &&
   nice -n 19 cmake --build --preset sanitizer; } || { echo "=== build sanitizer failed"; status=1; }
+echo "=== build sanitizer ended at $(uhr)"
 abwarten "tests normal" "$tests_normal"
 
 if [ -f build-asan/CTestTestfile.cmake ]; then
@@ -71,15 +83,17 @@ if [ -f build-asan/CTestTestfile.cmake ]; then
 else
   tests_asan=""
 fi
-echo "=== build-deb (Debian package and lintian, beside the tests of the sanitizer build)"
+echo "=== build-deb: Debian package and lintian, beside the tests of the sanitizer build (at $(uhr))"
 ZARELLO_SETUP_ERLEDIGT=1 nice -n 19 bash scripts/package.sh || status=1
+echo "=== build-deb ended at $(uhr)"
 if [ -n "$tests_asan" ]; then abwarten "tests sanitizer" "$tests_asan"; fi
 
 for preset in normal sanitizer; do
-  echo "=== tests $preset that run alone"
+  echo "=== tests $preset that run alone (at $(uhr))"
   ctest --preset "$preset" -L allein || status=1
 done
 
+echo "=== all done at $(uhr)"
 if [ "$status" -ne 0 ]; then
   echo "Some tests failed."
 fi

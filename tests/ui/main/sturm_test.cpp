@@ -149,12 +149,12 @@ private:
         } else if (wahl < 45) {
             QTest::mousePress(Knopf(Feld_Waehlen()), Qt::RightButton);
         } else if (wahl < 48) {
-            Klick(fenster->findChild<QPushButton*>("cmd_Loesch"));
+            Klick("cmd_Loesch");
         } else if (wahl < 63) {
             if (!im_wurf)
                 Wuerfeln();
             else
-                Klick(fenster->findChild<QPushButton*>("cmd_Wuerfeln"));
+                Klick("cmd_Wuerfeln");
         } else if (wahl < 64) {
             if (im_wurf) abbruch = true;
             Neues_Spiel_Modell();
@@ -201,7 +201,7 @@ private:
         const Spielstand vorher = fenster->Stand();
         satz_vorher = vorher.Satz;
         abbruch = false;
-        Klick(fenster->findChild<QPushButton*>("cmd_Wuerfeln"));
+        Klick("cmd_Wuerfeln");
         const Spielstand& s = fenster->Stand();
         if (vorher.Kredit < vorher.Einsatz) {
             ++abgelehnt;
