@@ -45,15 +45,13 @@ class Programm_Symbol_Quelle : public QIconEngine {
 public:
     QPixmap pixmap(const QSize& g, QIcon::Mode m, QIcon::State s) override {
         // The common case, a size the icon has, as a pixmap icon gives it: that pixmap.
-        if (m == QIcon::Normal && s == QIcon::Off) {
-            for (const Symbol_Bild& b : Symbol_Bilder()) {
-                if (g == QSize(b.groesse, b.groesse)) return QPixmap::fromImage(Symbol_Malen(b));
-            }
-        }
+        if (const Symbol_Bild* b = Eigene_Groesse(g, m, s))
+            return QPixmap::fromImage(Symbol_Malen(*b));
         return Symbol_Alle_Groessen().pixmap(g, 1.0, m, s);
     }
     QSize actualSize(const QSize& g, QIcon::Mode m, QIcon::State s) override {
-        return pixmap(g, m, s).size();
+        if (Eigene_Groesse(g, m, s)) return g;
+        return Symbol_Alle_Groessen().actualSize(g, m, s);
     }
     QList<QSize> availableSizes(QIcon::Mode m, QIcon::State s) override {
         QList<QSize> groessen;
@@ -80,6 +78,15 @@ public:
             return;
         }
         QIconEngine::virtual_hook(id, data);
+    }
+
+private:
+    // The size of the icon's own that is asked for in the normal mode and state, or nullptr.
+    static const Symbol_Bild* Eigene_Groesse(const QSize& g, QIcon::Mode m, QIcon::State s) {
+        if (m != QIcon::Normal || s != QIcon::Off) return nullptr;
+        for (const Symbol_Bild& b : Symbol_Bilder())
+            if (g == QSize(b.groesse, b.groesse)) return &b;
+        return nullptr;
     }
 };
 

@@ -8,7 +8,7 @@ import sys
 import time
 import unittest
 
-from spiel import (CMD_WUERFELN, HINTERGRUND_PUNKT, LBL_OBEN, TXT_KREDIT, TXT_SPIEL_NR, Spiel,
+from spiel import (CMD_WUERFELN, HINTERGRUND_PUNKT, TXT_KREDIT, TXT_SPIEL_NR, Spiel,
                    feld, feld_ort)
 from xsitzung import X_Sitzung
 

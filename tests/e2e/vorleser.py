@@ -10,6 +10,9 @@ when first used, so a process can look at one session only.
 
 import os
 import time
+import unittest
+
+from xsitzung import X_Sitzung
 
 
 def treffer(c, r, wurf):
@@ -19,6 +22,11 @@ def treffer(c, r, wurf):
         return 30 if wurf.count(c) >= 2 else 0
     getroffen = (c in wurf) + (r in wurf)
     return {0: 0, 1: 1.5, 2: 3}[getroffen]
+
+
+def gewinnfelder_text(n):
+    """How the roll's announcement counts the winning fields."""
+    return {0: "Kein Gewinnfeld.", 1: "1 Gewinnfeld."}.get(n, f"{n} Gewinnfelder.")
 
 
 class Vorleser:
@@ -170,3 +178,20 @@ class Vorleser:
         return [name for art, detail, rolle, name, _ in self.ereignisse[ab:]
                 if art == "object:state-changed:showing" and detail == 1
                 and rolle == "notification"]
+
+
+class Vorleser_Fall(unittest.TestCase):
+    """A test of the game as a screen reader meets it: the program `PROGRAMM` started on an X
+    session of its own with a window manager and the accessibility bus (`self.x`), what the
+    screen reader sees (`self.v`), the program (`self.spiel`), its accessible application
+    (`self.app`) and its main window (`self.haupt`)."""
+
+    PROGRAMM = None
+
+    def setUp(self):
+        self.x = X_Sitzung(fenstermanager=True, barrierefrei=True)
+        self.addCleanup(self.x.beenden)
+        self.v = Vorleser(self.x)
+        self.spiel = self.x.starten([self.PROGRAMM])
+        self.app = self.v.programm("Zarello")
+        self.haupt = self.v.fenster(self.app, "Zarello")

@@ -7,29 +7,18 @@ staked, the quiet of the displays, and where the focus is when an information wi
 and after Escape."""
 
 import sys
-import time
 import unittest
 
-from vorleser import Vorleser, treffer
-from xsitzung import X_Sitzung
-
-PROGRAMM = sys.argv.pop(1)
+from vorleser import Vorleser_Fall, gewinnfelder_text, treffer
 
 HOECHSTLAENGE = 160
 
 
-def anzahl_text(n):
-    return {0: "Kein Gewinnfeld.", 1: "1 Gewinnfeld."}.get(n, f"{n} Gewinnfelder.")
+class Vorleser_Tempo(Vorleser_Fall):
+    PROGRAMM = sys.argv.pop(1)
 
-
-class Vorleser_Tempo(unittest.TestCase):
     def setUp(self):
-        self.x = X_Sitzung(fenstermanager=True, barrierefrei=True)
-        self.addCleanup(self.x.beenden)
-        self.v = Vorleser(self.x)
-        self.spiel = self.x.starten([PROGRAMM])
-        self.app = self.v.programm("Zarello")
-        self.haupt = self.v.fenster(self.app, "Zarello")
+        super().setUp()
         self.fokus_ist("Spalte 1, Reihe 1: 0")
         self.gedrueckt = 0
 
@@ -110,7 +99,7 @@ class Vorleser_Tempo(unittest.TestCase):
               file=sys.stderr)
         gewinn = 30 * treffer(5, 5, wurf)
         self.assertEqual(ansage, f"Würfel {wurf[0]}, {wurf[1]} und {wurf[2]}. "
-                                 f"{anzahl_text(1 if gewinn else 0)} "
+                                 f"{gewinnfelder_text(1 if gewinn else 0)} "
                                  f"Gewinn {gewinn:g}, Kredit {50000 - 30 + gewinn:g}.")
         # The title flash sends nothing: no name of the message label changed.
         self.assertEqual([n for art, _, _, n, _ in v.ereignisse[ab:]
@@ -196,7 +185,7 @@ class Vorleser_Tempo(unittest.TestCase):
         gewonnen = [(c, r, g) for c, r, g in zahlungen if g]
         gewinn = sum(g for _, _, g in gewonnen)
         self.assertEqual(ansage, f"Würfel {wurf[0]}, {wurf[1]} und {wurf[2]}. "
-                                 f"{anzahl_text(len(gewonnen))} "
+                                 f"{gewinnfelder_text(len(gewonnen))} "
                                  f"Gewinn {gewinn:g}, Kredit {50000 - 7290 + gewinn:g}.")
         self.assertLessEqual(len(ansage), HOECHSTLAENGE)
         print(f"all 81 fields staked: {len(ansage)} characters: {ansage!r}", file=sys.stderr)

@@ -4,24 +4,14 @@
 reads them, with the keyboard as the only input. The program runs on Xvfb with its own
 session bus and accessibility bus."""
 
-import re
 import sys
 import unittest
 
-from vorleser import Vorleser, treffer
-from xsitzung import X_Sitzung
-
-PROGRAMM = sys.argv.pop(1)
+from vorleser import Vorleser_Fall, gewinnfelder_text, treffer
 
 
-class Vorleser_Sicht(unittest.TestCase):
-    def setUp(self):
-        self.x = X_Sitzung(fenstermanager=True, barrierefrei=True)
-        self.addCleanup(self.x.beenden)
-        self.v = Vorleser(self.x)
-        self.spiel = self.x.starten([PROGRAMM])
-        self.app = self.v.programm("Zarello")
-        self.haupt = self.v.fenster(self.app, "Zarello")
+class Vorleser_Sicht(Vorleser_Fall):
+    PROGRAMM = sys.argv.pop(1)
 
     # ----- helpers -----
 
@@ -106,8 +96,7 @@ class Vorleser_Sicht(unittest.TestCase):
         gewinn = sum(g for _, _, g in gewinne)
         erwartet = f"Würfel {wurf[0]}, {wurf[1]} und {wurf[2]}. "
         anzahl = sum(1 for _, _, g in gewinne if g)
-        erwartet += {0: "Kein Gewinnfeld.", 1: "1 Gewinnfeld."}.get(anzahl,
-                                                                    f"{anzahl} Gewinnfelder.")
+        erwartet += gewinnfelder_text(anzahl)
         erwartet += f" Gewinn {gewinn:g}, Kredit {50000 - 20 + gewinn:g}."
         self.assertEqual(ansage, erwartet)
         self.assertEqual(self.text("Kredit"), f"{50000 - 20 + gewinn:g}")

@@ -45,23 +45,15 @@ void Vorlesen::Geloescht() { ansage_.Sprechen(tr("Einsatz gelöscht")); }
 
 void Vorlesen::Rueckgaengig(Einsatz_Aenderung art, Feldindex k) {
     const QString einsatz = Zahl(s_.Einsatz);
-    switch (art) {
-    case Einsatz_Aenderung::Gesetzt:
-        ansage_.Sprechen(tr("Rückgängig: Jeton von Spalte %1, Reihe %2 zurückgenommen. Einsatz %3.")
-                             .arg(Spalte(k))
-                             .arg(Reihe(k))
-                             .arg(einsatz));
-        break;
-    case Einsatz_Aenderung::Zurueckgenommen:
-        ansage_.Sprechen(tr("Rückgängig: Jeton auf Spalte %1, Reihe %2 wieder gesetzt. Einsatz %3.")
-                             .arg(Spalte(k))
-                             .arg(Reihe(k))
-                             .arg(einsatz));
-        break;
-    case Einsatz_Aenderung::Geloescht:
+    if (art == Einsatz_Aenderung::Geloescht) {
         ansage_.Sprechen(tr("Rückgängig: alle Jetons wieder gesetzt. Einsatz %1.").arg(einsatz));
-        break;
+        return;
     }
+    const QString text =
+        art == Einsatz_Aenderung::Gesetzt
+            ? tr("Rückgängig: Jeton von Spalte %1, Reihe %2 zurückgenommen. Einsatz %3.")
+            : tr("Rückgängig: Jeton auf Spalte %1, Reihe %2 wieder gesetzt. Einsatz %3.");
+    ansage_.Sprechen(text.arg(Spalte(k)).arg(Reihe(k)).arg(einsatz));
 }
 
 QString Vorlesen::Wurf_Text(const Spielstand& v, Ergebnis ergebnis, double kredit) {
