@@ -23,6 +23,7 @@ paket=(
 testen=(
   "${paket[@]}"
   libgtest-dev clang-format
+  clang libclang-rt-dev lld  # the sanitizer build compiles with Clang; both test builds link with lld
   xvfb xauth x11-apps x11-utils xdotool openbox imagemagick python3
   desktop-file-utils appstream dex  # the desktop files' validators; start from the menu entry
   dbus at-spi2-core python3-gi gir1.2-atspi-2.0  # the screen reader's view in end-to-end tests

@@ -20,11 +20,14 @@ bash scripts/setup.sh testen
 
 # ccache, where it is installed, keeps the second and later builds short. The window tests
 # use precompiled headers, which ccache only caches when told that their time stamps and
-# the macros defined by them are no reason to compile anew.
+# the macros defined by them are no reason to compile anew. In its depend mode ccache takes
+# the headers a source read from the compiler's dependency file instead of running the
+# preprocessor once more before each compile that it does not have yet.
 schneller=()
 if command -v ccache >/dev/null; then
   schneller=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+  export CCACHE_DEPEND=1
 fi
 
 protokolle=$(mktemp -d)
