@@ -70,9 +70,13 @@ class X_Sitzung:
         self.umgebung["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
         # Qt's bridge leaks a key event copy when a key quits the program (see
         # tests/lsan.supp); Qt has no frame pointers, so only the slow unwinder gives the
-        # stacks by which that leak is suppressed.
+        # stacks by which that leak is suppressed. The suppressed frames lie at most six
+        # deep (malloc, the array allocation, the string's construction and conversion,
+        # QXkbCommon::lookupString). Ten frames keep a margin; the slow unwinder's cost
+        # follows the depth, and its default of thirty frames made the screen-reader speed
+        # test's program take 49 instead of 34 s of processor time.
         if "ASAN_OPTIONS" in self.umgebung:
-            self.umgebung["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0"
+            self.umgebung["ASAN_OPTIONS"] += ":fast_unwind_on_malloc=0:malloc_context_size=10"
         self.starten(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately", "--a11y=1"],
                      ausgabe=subprocess.DEVNULL)
 

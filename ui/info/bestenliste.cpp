@@ -99,3 +99,5 @@ void Bestenliste::Zeigen(const std::vector<Rekorde::Bestes_Spiel>& beste) {
 }
 
 }  // namespace zarello
+
+#include "moc_bestenliste.cpp"

@@ -43,3 +43,5 @@ void Bilanz_Buch::Neues_Spiel() {
 }
 
 }  // namespace zarello
+
+#include "moc_bilanz_buch.cpp"

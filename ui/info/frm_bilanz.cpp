@@ -452,3 +452,5 @@ void frm_Bilanz::Werte_Benennen() {
 }
 
 }  // namespace zarello
+
+#include "moc_frm_bilanz.cpp"

@@ -155,3 +155,5 @@ void frm_Erwart::Zeilen_Benennen(QWidget& fenster) {
 }
 
 }  // namespace zarello
+
+#include "moc_frm_erwart.cpp"

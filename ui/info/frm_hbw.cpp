@@ -303,3 +303,5 @@ void frm_hbw::Sprache_Waehlen(std::int16_t sprache) {
 }
 
 }  // namespace zarello
+
+#include "moc_frm_hbw.cpp"

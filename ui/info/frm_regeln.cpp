@@ -244,3 +244,5 @@ bool frm_Regeln::eventFilter(QObject* objekt, QEvent* ereignis) {
 }
 
 }  // namespace zarello
+
+#include "moc_frm_regeln.cpp"

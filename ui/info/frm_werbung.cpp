@@ -66,3 +66,5 @@ frm_Werbung::frm_Werbung(QWidget* parent) : QWidget(parent) {
 }
 
 }  // namespace zarello
+
+#include "moc_frm_werbung.cpp"

@@ -232,3 +232,5 @@ frm_Werbung* Info_Fenster::Werbung() const { return werbung_; }
 frm_Bilanz* Info_Fenster::Bilanz_Fenster() const { return bilanz_; }
 
 }  // namespace zarello
+
+#include "moc_info_fenster.cpp"

@@ -140,3 +140,5 @@ void Feste_Farben(QWidget& w, const QColor& hintergrund) {
 }
 
 }  // namespace zarello
+
+#include "moc_info_hilfen.cpp"

@@ -96,3 +96,5 @@ void Ansage::Sprechen(const QString& text) {
 QString Ansage::Text() const { return text_->text(); }
 
 }  // namespace zarello
+
+#include "moc_ansage.cpp"

@@ -124,3 +124,5 @@ void Farb_Knopf::mousePressEvent(QMouseEvent* event) {
 }
 
 }  // namespace zarello
+
+#include "moc_farb_knopf.cpp"

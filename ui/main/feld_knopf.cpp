@@ -239,3 +239,5 @@ void Feld_Knopf::keyReleaseEvent(QKeyEvent* event) {
 }
 
 }  // namespace zarello
+
+#include "moc_feld_knopf.cpp"

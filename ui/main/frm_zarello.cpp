@@ -416,3 +416,5 @@ void frm_Zarello::Neu_Gezeigt(bool aufforderung) {
 }
 
 }  // namespace zarello
+
+#include "moc_frm_zarello.cpp"

@@ -102,3 +102,5 @@ void Vorlesen::Gewinnfelder_Sagen() {
 }
 
 }  // namespace zarello
+
+#include "moc_vorlesen.cpp"

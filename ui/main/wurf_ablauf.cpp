@@ -133,3 +133,5 @@ void Wurf_Ablauf::Wurf_Runde() {
 }
 
 }  // namespace zarello
+
+#include "moc_wurf_ablauf.cpp"
