@@ -6,6 +6,7 @@ refused chip, "Löschen" and a roll, how long the roll's announcement is with al
 staked, the quiet of the displays, and where the focus is when an information window opens
 and after Escape."""
 
+import subprocess
 import sys
 import unittest
 
@@ -68,13 +69,23 @@ class Vorleser_Tempo(Vorleser_Fall):
         self.v.warten_bis(lambda: self.text("Spielnummer") != nummer, 10, "roll not counted")
         return ansage, self.wuerfel(), ab
 
-    # ----- the scenarios, one after the other in one session (libatspi serves one per
-    # process) -----
+    # ----- the round in two halves, each in a process and session of its own (libatspi
+    # serves one session per process), so that they can run side by side -----
 
-    def test_a_game_with_keyboard_and_screen_reader(self):
+    def test_fenster_und_jetons(self):
         self.fenster_nehmen_den_fokus_und_escape_gibt_ihn_zurueck()
         self.jetons_ablehnung_loeschen_und_wurf_gehoert_und_gezaehlt()
+        ab = len(self.v.ereignisse)
+        self.taste("ctrl+n")
+        self.v.warten_bis(lambda: self.v.ansagen(ab) == ["Neues Spiel. Kredit 50000."], 10,
+                          lambda: f"new game not announced: {self.v.ansagen(ab)}")
+        self.beenden()
+
+    def test_volles_brett(self):
         self.volles_brett_kurze_ansage_und_gewinnfelder_auf_wunsch()
+        self.beenden()
+
+    def beenden(self):
         self.taste("ctrl+q")
         self.assertEqual(self.spiel.wait(10), 0)
 
@@ -154,14 +165,6 @@ class Vorleser_Tempo(Vorleser_Fall):
 
     def volles_brett_kurze_ansage_und_gewinnfelder_auf_wunsch(self):
         v = self.v
-        ab = len(v.ereignisse)
-        self.taste("ctrl+n")
-        v.warten_bis(lambda: v.ansagen(ab) == ["Neues Spiel. Kredit 50000."], 10,
-                     lambda: f"new game not announced: {v.ansagen(ab)}")
-        # From "Würfeln" back to the last field, column 5, row 6, and on to column 1, row 1.
-        self.taste("Left")
-        self.gehen(*["Left"] * 4, *["Down"] * 5)
-        self.fokus_ist("Spalte 1, Reihe 1: 0")
         # 90 on every field, column by column, with the keyboard: Space and back nine times
         # on each field, then on to the next.
         tasten = []
@@ -258,4 +261,9 @@ class Vorleser_Tempo(Vorleser_Fall):
 
 
 if __name__ == "__main__":
-    unittest.main()
+    if len(sys.argv) > 1:
+        unittest.main()
+    else:  # no half named: each in a process of its own
+        for haelfte in ("test_fenster_und_jetons", "test_volles_brett"):
+            subprocess.run([sys.executable, __file__, Vorleser_Tempo.PROGRAMM,
+                            f"Vorleser_Tempo.{haelfte}"], check=True)
