@@ -10,7 +10,8 @@
 # Most tests wait on windows, timers and child programs and leave the processors half idle,
 # so the next build runs beside them, at the lowest priority: the normal build's tests beside
 # the sanitizer build, the sanitizer build's tests beside the package build. The tests that
-# measure time or idleness (label "allein") run last, alone, with nothing else running.
+# measure time or idleness (label "allein") run last, with no build and no busy test running:
+# one at a time in each build, the two builds' side by side.
 # Each step's output is printed whole when it ends; every step says when it started and ended
 # (minutes and seconds since the start), so that the log shows where the time went.
 set -euo pipefail
@@ -91,10 +92,13 @@ ZARELLO_SETUP_ERLEDIGT=1 nice -n 19 bash scripts/package.sh || status=1
 echo "=== build-deb ended at $(uhr)"
 if [ -n "$tests_asan" ]; then abwarten "tests sanitizer" "$tests_asan"; fi
 
-for preset in normal sanitizer; do
-  echo "=== tests $preset that run alone (at $(uhr))"
-  ctest --preset "$preset" -L allein || status=1
-done
+# Each build's timing tests run one at a time (RUN_SERIAL), the two builds' side by side: each
+# of them needs a few per cent of one processor, so the two leave each other a whole one.
+nebenher "tests normal that run alone" ctest --preset normal -L allein
+allein_normal=$neben
+echo "=== tests sanitizer that run alone, beside those of the normal build (at $(uhr))"
+ctest --preset sanitizer -L allein || status=1
+abwarten "tests normal that run alone" "$allein_normal"
 
 echo "=== all done at $(uhr)"
 if [ "$status" -ne 0 ]; then
