@@ -28,13 +28,8 @@ def eintrag(schluessel):
 class Fensterklasse(unittest.TestCase):
     def test_klasse_und_symbol(self):
         with X_Sitzung(fenstermanager=True) as x:
-            spiel = x.starten([PROGRAMM])
-            try:
-                fenster = x.fenster_suchen("Zarello")
-            except AssertionError as fehler:
-                zustand = spiel.poll()
-                raise AssertionError(f"{fehler}; the game " + (
-                    "still runs" if zustand is None else f"ended with status {zustand}"))
+            x.starten([PROGRAMM])
+            fenster = x.fenster_suchen("Zarello")
             xprop = subprocess.run(
                 ["xprop", "-len", "100000000", "-id", str(fenster), "WM_CLASS", "_NET_WM_ICON"],
                 env=x.umgebung, capture_output=True, text=True, check=True).stdout

@@ -126,7 +126,13 @@ class X_Sitzung:
             ergebnis[:] = [z for z in r.split() if z]
             return bool(ergebnis)
 
-        self.warten_bis(gefunden, frist, f"no window '{titel}'")
+        try:
+            self.warten_bis(gefunden, frist, f"no window '{titel}'")
+        except AssertionError as fehler:
+            # A window that never comes may be a program that ended: say which and how.
+            beendet = [f"{p.args[0]} ended with status {p.returncode}"
+                       for p in self._prozesse if p.poll() is not None]
+            raise AssertionError("; ".join([str(fehler), *beendet])) from None
         return int(ergebnis[-1])
 
     def geometrie(self, fenster):
