@@ -264,6 +264,6 @@ if __name__ == "__main__":
     if len(sys.argv) > 1:
         unittest.main()
     else:  # no half named: each in a process of its own
-        for haelfte in ("test_fenster_und_jetons", "test_volles_brett"):
+        for haelfte in unittest.TestLoader().getTestCaseNames(Vorleser_Tempo):
             subprocess.run([sys.executable, __file__, Vorleser_Tempo.PROGRAMM,
                             f"Vorleser_Tempo.{haelfte}"], check=True)
