@@ -103,11 +103,14 @@ void Farb_Knopf::paintEvent(QPaintEvent*) {
     // The caption in black or white, whichever reads better on the face's colour, drawn
     // without smoothing: small digits would otherwise show only blended pixels, paler than
     // their colour, and lose the contrast on the flash colours.
-    p.setPen(Schrift_Auf(hintergrund_));
-    QFont schrift = font();
-    schrift.setStyleStrategy(QFont::NoAntialias);
-    p.setFont(schrift);
-    p.drawText(innen, Qt::AlignCenter | Qt::TextSingleLine, text());
+    // A field without chips has no caption: its text would still be laid out.
+    if (!text().isEmpty()) {
+        p.setPen(Schrift_Auf(hintergrund_));
+        QFont schrift = font();
+        schrift.setStyleStrategy(QFont::NoAntialias);
+        p.setFont(schrift);
+        p.drawText(innen, Qt::AlignCenter | Qt::TextSingleLine, text());
+    }
 
     if (hasFocus()) Fokus_Rahmen_Zeichnen(p, r.adjusted(2, 2, -2, -2));
 }
