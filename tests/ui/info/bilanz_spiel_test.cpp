@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 #include "bilanz_buch.h"
 #include "brett.h"

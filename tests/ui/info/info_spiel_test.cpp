@@ -4,7 +4,7 @@
 // on its background, closed with it.
 #include <QAction>
 #include <QApplication>
-#include <QtTest>
+#include <QTest>
 
 #include "frm_zarello.h"
 #include "gezeigtes_fenster.h"

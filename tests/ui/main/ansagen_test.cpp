@@ -8,7 +8,7 @@
 #include <QAccessible>
 #include <QLineEdit>
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 
 #include "ansage.h"
 #include "brett.h"

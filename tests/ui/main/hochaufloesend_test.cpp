@@ -3,7 +3,7 @@
 // At a scale factor of 2 the window keeps its proportions and its drawings are made at
 // device resolution: a die pip is a round filled disc, not a blown-up square of pixels.
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 #include "bildpunkte.h"
 #include "frm_zarello.h"

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QToolTip>
 #include <QWindow>
-#include <QtTest>
+#include <QTest>
 
 #include "brett.h"
 #include "feld_tipp.h"

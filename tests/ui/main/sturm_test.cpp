@@ -7,7 +7,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 #include <deque>
 #include <random>
 

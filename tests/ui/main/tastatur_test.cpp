@@ -4,7 +4,7 @@
 // shortcuts. (Taking chips back with keys: wurf_test.)
 #include <QAction>
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
 
 #include "brett.h"
 #include "frm_regeln.h"

@@ -6,7 +6,7 @@
 #include <QAccessible>
 #include <QSignalSpy>
 #include <QToolTip>
-#include <QtTest>
+#include <QTest>
 #include <cmath>
 
 #include "brett.h"

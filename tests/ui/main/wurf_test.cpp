@@ -5,7 +5,8 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 
 #include "brett.h"
 #include "farb_knopf.h"
