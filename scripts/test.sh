@@ -5,7 +5,7 @@
 # (preset "normal", build/) and with AddressSanitizer and UndefinedBehaviorSanitizer
 # (preset "sanitizer", build-asan/); then builds the Debian package (build-deb/) and checks
 # it with lintian. Both builds treat warnings as errors; the test presets run two tests at a
-# time.
+# time, and the sanitizer build's tests three beside the package build.
 #
 # Most tests wait on windows, timers and child programs and leave the processors half idle,
 # so the next build runs beside them, at the lowest priority: the normal build's tests beside
@@ -81,8 +81,11 @@ echo "=== build sanitizer, beside the tests of the normal build (at $(uhr))"
 echo "=== build sanitizer ended at $(uhr)"
 abwarten "tests normal" "$tests_normal"
 
+# Three at a time: the package build beside them runs at the lowest priority and takes what
+# the tests leave, and with two at a time the last of them ran alone, half idle, for a quarter
+# of a minute after the package was done.
 if [ -f build-asan/CTestTestfile.cmake ]; then
-  nebenher "tests sanitizer" ctest --preset sanitizer -LE allein
+  nebenher "tests sanitizer" ctest --preset sanitizer -LE allein -j3
   tests_asan=$neben
 else
   tests_asan=""
