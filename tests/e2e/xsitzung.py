@@ -48,6 +48,9 @@ class X_Sitzung:
         self.umgebung.pop("WAYLAND_DISPLAY", None)
         self.umgebung.pop("QT_QPA_PLATFORM", None)
         self.umgebung["XDG_RUNTIME_DIR"] = self._ordner
+        # Settings, records and window places of its own: the tests run side by side, and a
+        # game of one must not start with what a game of another wrote.
+        self.umgebung["XDG_CONFIG_HOME"] = os.path.join(self._ordner, "konfig")
         if fenstermanager:
             self.starten(["openbox", "--sm-disable"], ausgabe=subprocess.DEVNULL)
             self.warten_bis(lambda: self._wm_laeuft(), 10, "openbox did not start")
