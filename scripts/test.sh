@@ -8,8 +8,8 @@
 # time, and the sanitizer build's tests three beside the package build.
 #
 # Most tests wait on windows, timers and child programs and leave the processors half idle,
-# so the next build runs beside them, at the lowest priority: the normal build's tests beside
-# the sanitizer build, the sanitizer build's tests beside the package build. The tests that
+# so the next build runs beside them at a lower priority: the sanitizer build beside the
+# normal build's tests, the package build beside the sanitizer build's tests. The tests that
 # measure time or idleness (label "allein") run last, with no build and no busy test running:
 # one at a time in each build, the two builds' side by side.
 # Each step's output is printed whole when it ends; every step says when it started and ended
@@ -81,9 +81,9 @@ echo "=== build sanitizer, beside the tests of the normal build (at $(uhr))"
 echo "=== build sanitizer ended at $(uhr)"
 abwarten "tests normal" "$tests_normal"
 
-# Three at a time: the package build beside them runs at the lowest priority and takes what
-# the tests leave, and with two at a time the last of them ran alone, half idle, for a quarter
-# of a minute after the package was done.
+# Three at a time, with the package build beside them at a priority a little below theirs:
+# the tests alone leave a quarter of the processors idle, too little for the package, which at
+# the lowest priority then still compiled for a quarter of a minute after the last test.
 if [ -f build-asan/CTestTestfile.cmake ]; then
   nebenher "tests sanitizer" ctest --preset sanitizer -LE allein -j3
   tests_asan=$neben
@@ -91,7 +91,7 @@ else
   tests_asan=""
 fi
 echo "=== build-deb: Debian package and lintian, beside the tests of the sanitizer build (at $(uhr))"
-ZARELLO_SETUP_ERLEDIGT=1 nice -n 19 bash scripts/package.sh || status=1
+ZARELLO_SETUP_ERLEDIGT=1 nice -n 5 bash scripts/package.sh || status=1
 echo "=== build-deb ended at $(uhr)"
 if [ -n "$tests_asan" ]; then abwarten "tests sanitizer" "$tests_asan"; fi
 
