@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QToolTip>
 #include <QWindow>
-#include <QTest>
 
 #include "brett.h"
 #include "feld_tipp.h"

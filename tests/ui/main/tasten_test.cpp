@@ -5,8 +5,8 @@
 // shows on every colour a button can have.
 #include <QAccessible>
 #include <QSignalSpy>
-#include <QToolTip>
 #include <QTest>
+#include <QToolTip>
 #include <cmath>
 
 #include "brett.h"
