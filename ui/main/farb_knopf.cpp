@@ -102,8 +102,8 @@ void Farb_Knopf::paintEvent(QPaintEvent*) {
     if (unten) innen.translate(1, 1);
     // The caption in black or white, whichever reads better on the face's colour, drawn
     // without smoothing: small digits would otherwise show only blended pixels, paler than
-    // their colour, and lose the contrast on the flash colours.
-    // A field without chips has no caption: its text would still be laid out.
+    // their colour, and lose the contrast on the flash colours. A field without chips has no
+    // caption, and an empty one would still be laid out.
     if (!text().isEmpty()) {
         p.setPen(Schrift_Auf(hintergrund_));
         QFont schrift = font();
