@@ -4,7 +4,6 @@
 
 #include <QHash>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
@@ -12,6 +11,7 @@
 
 #include "feld_knopf.h"
 #include "frm_zarello.h"
+#include "textfeld.h"
 #include "typen.h"
 
 namespace zarello::test {
@@ -47,7 +47,7 @@ struct Griffe {
         QTest::mouseClick(w, taste);
     }
     // The contents of a text box, and the caption of a label.
-    QString Text(const QString& name) const { return Element<QLineEdit>(name)->text(); }
+    QString Text(const QString& name) const { return Element<Textfeld>(name)->text(); }
     QString Label(const QString& name) const { return Element<QLabel>(name)->text(); }
     // The message line above the board.
     QString Meldung() const { return Label(QStringLiteral("lbl_oben")); }

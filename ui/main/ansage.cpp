@@ -5,7 +5,8 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
-#include <QLineEdit>
+
+#include "textfeld.h"
 
 namespace zarello {
 
@@ -17,12 +18,12 @@ QAccessibleInterface* Ansage_Zugang(const QString& klasse, QObject* objekt) {
 
 namespace {
 
-// A display of the board window: a read-only text box that shows a figure. Qt exposes
-// every line edit as editable, and screen readers announce it so although nothing can be
-// typed. This exposes it as read-only text: its name, its figure as text, the caret.
+// A display of the board window: a read-only text box that shows a figure. It is exposed
+// as read-only text, not as an editable box, which screen readers would announce as such
+// although nothing can be typed: its name, its figure as text, the caret.
 class Anzeige_Zugang : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit Anzeige_Zugang(QLineEdit* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
+    explicit Anzeige_Zugang(Textfeld* box) : QAccessibleWidget(box, QAccessible::EditableText) {}
 
     void* interface_cast(QAccessible::InterfaceType art) override {
         if (art == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -60,16 +61,15 @@ public:
     }
 
 private:
-    QLineEdit* Box() const { return static_cast<QLineEdit*>(widget()); }
+    Textfeld* Box() const { return static_cast<Textfeld*>(widget()); }
 };
 
 }  // namespace
 
 QAccessibleInterface* Anzeige_Zugang_Erzeugen(const QString& klasse, QObject* objekt) {
-    if (klasse != QLatin1String("QLineEdit")) return nullptr;
-    auto* box = qobject_cast<QLineEdit*>(objekt);
-    if (!box || !box->isReadOnly()) return nullptr;
-    return new Anzeige_Zugang(box);
+    if (klasse != QLatin1String("zarello::Textfeld")) return nullptr;
+    auto* box = qobject_cast<Textfeld*>(objekt);
+    return box ? new Anzeige_Zugang(box) : nullptr;
 }
 
 Ansage::Ansage(QWidget* parent) : QWidget(parent), text_(new Stummes_Etikett(this)) {

@@ -64,7 +64,7 @@ void Fenster_Anzeige::Verlauf_Text(int reihe, int wuerfel, const std::string& t)
 }
 
 void Fenster_Anzeige::Verlauf_Farbe(int reihe, int wuerfel, Farbe farbe) {
-    QLineEdit& box = *st_.txt_Wurf[reihe][wuerfel];
+    Textfeld& box = *st_.txt_Wurf[reihe][wuerfel];
     Textfeld_Farbe(box, farbe);
     // The colour that marks the newest roll, told in words.
     const QString neu =

@@ -32,7 +32,7 @@ void Etikett_Farben(QLabel& l, Farbe hintergrund, Farbe text) {
     l.setAutoFillBackground(true);
 }
 
-void Textfeld_Farbe(QLineEdit& t, Farbe hintergrund) {
+void Textfeld_Farbe(Textfeld& t, Farbe hintergrund) {
     QPalette pal = t.palette();
     if (pal.color(QPalette::Base) == Qt_Farbe(hintergrund)) return;
     pal.setColor(QPalette::Base, Qt_Farbe(hintergrund));
@@ -59,32 +59,12 @@ QLabel* Etikett_Anlegen(QWidget& h, const char* name, QRect r, Farbe hinten, Far
     return l;
 }
 
-// A text box of the board window. The style's own focus frame hardly shows on the grey
-// money boxes, so a box with the focus carries the board's focus mark along its edge.
-class Textfeld : public QLineEdit {
-public:
-    using QLineEdit::QLineEdit;
-
-protected:
-    void paintEvent(QPaintEvent* e) override {
-        QLineEdit::paintEvent(e);
-        if (hasFocus()) {
-            QPainter p(this);
-            Fokus_Rahmen_Zeichnen(p, rect());
-        }
-    }
-};
-
-QLineEdit* Textfeld_Anlegen(QWidget& h, const char* name, QRect r, Farbe hinten,
-                            Qt::Alignment ausrichtung) {
+Textfeld* Textfeld_Anlegen(QWidget& h, const char* name, QRect r, Farbe hinten,
+                           Qt::Alignment ausrichtung) {
     auto* t = new Textfeld(&h);
     t->setObjectName(QString::fromLatin1(name));
     t->setGeometry(r);
     t->setAlignment(ausrichtung | Qt::AlignVCenter);
-    t->setTextMargins(0, 0, 0, 0);
-    // The boxes only display figures: read-only, they show no blinking caret, which would
-    // wake the idle program several times a second while one of them has the focus.
-    t->setReadOnly(true);
     Textfeld_Farbe(*t, hinten);
     return t;
 }
@@ -156,7 +136,7 @@ Steuerelemente Steuerelemente_Anlegen(QWidget& h) {
         QString beschreibung;
         int links;
         int hoehe;
-        QLineEdit** ziel;
+        Textfeld** ziel;
     };
     const Geld geld[] = {
         {"lbl_Einsatz", "txt_Einsatz",
@@ -178,8 +158,8 @@ Steuerelemente Steuerelemente_Anlegen(QWidget& h) {
         QLabel* l = Etikett_Anlegen(h, g.etikett, Rechteck(g.links, 6480, 1575, 255), Fensterfarbe,
                                     RGB(128, 128, 128), Qt::AlignLeft);
         l->setText(g.text);
-        QLineEdit* t = Textfeld_Anlegen(h, g.feld, Rechteck(g.links, 6720, 1575, g.hoehe),
-                                        RGB(128, 128, 128), Qt::AlignRight);
+        Textfeld* t = Textfeld_Anlegen(h, g.feld, Rechteck(g.links, 6720, 1575, g.hoehe),
+                                       RGB(128, 128, 128), Qt::AlignRight);
         // The box stays empty until the game writes its figure: a text laid out now in the
         // box's large font would never be seen.
         t->setFont(gross);
@@ -234,7 +214,7 @@ Steuerelemente Steuerelemente_Anlegen(QWidget& h) {
 
     for (int r = 1; r <= 12; ++r) {
         for (int w = 1; w <= 3; ++w) {
-            QLineEdit* t = Textfeld_Anlegen(
+            Textfeld* t = Textfeld_Anlegen(
                 h, "txt_Wurf", Rechteck(7800 + 480 * (w - 1), 1440 + 360 * (r - 1), 375, 285),
                 RGB(255, 255, 255), Qt::AlignHCenter);
             t->setObjectName(QStringLiteral("txt_Wurf_%1_%2").arg(r).arg(w));

@@ -3,10 +3,10 @@
 #pragma once
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <array>
 
+#include "textfeld.h"
 #include "typen.h"
 
 namespace zarello {
@@ -19,16 +19,16 @@ class Feld_Knopf;
 struct Steuerelemente {
     QWidget* Shape1 = nullptr;  // the black square behind the board
     QLabel* lbl_oben = nullptr;
-    QLineEdit* txt_Spiel_Nr = nullptr;
+    Textfeld* txt_Spiel_Nr = nullptr;
     QPushButton* cmd_Wuerfeln = nullptr;
     Farb_Knopf* cmd_Loesch = nullptr;
-    QLineEdit* txt_Einsatz = nullptr;
-    QLineEdit* txt_Gewinn = nullptr;
-    QLineEdit* txt_Kredit = nullptr;
+    Textfeld* txt_Einsatz = nullptr;
+    Textfeld* txt_Gewinn = nullptr;
+    Textfeld* txt_Kredit = nullptr;
     std::array<QLabel*, 4> lbl_w{};  // 1 to 3
     QLabel* lbl_scala = nullptr;
     std::array<Feld_Knopf*, 81> cmd_Feld{};
-    std::array<std::array<QLineEdit*, 4>, 13> txt_Wurf{};  // [1..12][1..3]
+    std::array<std::array<Textfeld*, 4>, 13> txt_Wurf{};  // [1..12][1..3]
     // For screen readers only, nothing on screen: what they announce, and the chart as text.
     Ansage* ansage = nullptr;
     QLabel* diagramm_text = nullptr;
@@ -43,13 +43,13 @@ Steuerelemente Steuerelemente_Anlegen(QWidget& flaeche);
 // readers.
 struct Anzeige_Steuerelemente {
     QLabel* lbl_oben = nullptr;
-    QLineEdit* txt_Spiel_Nr = nullptr;
-    QLineEdit* txt_Einsatz = nullptr;
-    QLineEdit* txt_Gewinn = nullptr;
-    QLineEdit* txt_Kredit = nullptr;
+    Textfeld* txt_Spiel_Nr = nullptr;
+    Textfeld* txt_Einsatz = nullptr;
+    Textfeld* txt_Gewinn = nullptr;
+    Textfeld* txt_Kredit = nullptr;
     QLabel* lbl_scala = nullptr;
     std::array<Feld_Knopf*, 81> cmd_Feld{};
-    std::array<std::array<QLineEdit*, 4>, 13> txt_Wurf{};
+    std::array<std::array<Textfeld*, 4>, 13> txt_Wurf{};
     QLabel* diagramm_text = nullptr;
 };
 Anzeige_Steuerelemente Fuer_Anzeige(const Steuerelemente& st);
@@ -79,7 +79,7 @@ QString Feld_Name(Feldindex k, const QString& satz);
 void Etikett_Farben(QLabel& l, Farbe hintergrund, Farbe text);
 
 // Background of a text box, with black text on it.
-void Textfeld_Farbe(QLineEdit& t, Farbe hintergrund);
+void Textfeld_Farbe(Textfeld& t, Farbe hintergrund);
 
 // Colours of the window, the dice and the value labels.
 inline constexpr Farbe Fensterfarbe = RGB(0, 0, 64);

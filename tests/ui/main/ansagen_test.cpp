@@ -6,7 +6,6 @@
 // fields on request, the newest history row named, and one key back from "Würfeln" to the
 // field that took the last chip.
 #include <QAccessible>
-#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -16,6 +15,7 @@
 #include "frm_zarello.h"
 #include "gezeigtes_fenster.h"
 #include "sprache.h"
+#include "textfeld.h"
 
 using namespace zarello;
 using test::Wuerfel_Mit;
@@ -105,7 +105,7 @@ private slots:
         QCOMPARE(Gesagt(), QStringList{f.wurf});
         Taste(Qt::Key_G, Qt::ControlModifier);
         QCOMPARE(Gesagt(), QStringList{f.liste});
-        auto* gewinn = fenster->findChild<QLineEdit*>("txt_Gewinn");
+        auto* gewinn = fenster->findChild<Textfeld*>("txt_Gewinn");
         QVERIFY2(gewinn->accessibleDescription().endsWith(f.liste),
                  qPrintable(gewinn->accessibleDescription()));
     }
@@ -222,7 +222,7 @@ private slots:
             QStringList markiert;
             for (int r = 1; r <= 12; ++r) {
                 for (int w = 1; w <= 3; ++w) {
-                    auto* box = fenster->findChild<QLineEdit*>(
+                    auto* box = fenster->findChild<Textfeld*>(
                         QStringLiteral("txt_Wurf_%1_%2").arg(r).arg(w));
                     if (!box->accessibleDescription().isEmpty())
                         markiert << QStringLiteral("%1/%2 %3")

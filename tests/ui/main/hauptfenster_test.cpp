@@ -3,7 +3,6 @@
 // Layout of the main window: size, place, controls, colours, focus order, menus and the
 // displays at the start.
 #include <QLabel>
-#include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -14,6 +13,7 @@
 #include "brett.h"
 #include "frm_zarello.h"
 #include "gezeigtes_fenster.h"
+#include "textfeld.h"
 #include "twips.h"
 #include "wuerfel.h"
 
@@ -164,7 +164,7 @@ private slots:
 
     void start_displays() {
         auto text = [this](const char* name) {
-            return fenster->findChild<QLineEdit*>(name)->text();
+            return fenster->findChild<Textfeld*>(name)->text();
         };
         QCOMPARE(text("txt_Kredit"), QStringLiteral("50000"));
         QCOMPARE(text("txt_Einsatz"), QStringLiteral("0"));

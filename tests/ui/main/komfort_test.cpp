@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: MIT
 // Odds on hover, keyboard moves on the board, accessible names.
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QToolTip>

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QSettings>
@@ -21,6 +20,7 @@
 #include "frm_zarello.h"
 #include "gezeigtes_fenster.h"
 #include "simulierte_uhr.h"
+#include "textfeld.h"
 
 #ifdef Q_OS_UNIX
 #include <sys/resource.h>
@@ -45,7 +45,7 @@ struct Fenster_Auf_Ordner {
     }
 
     frm_Zarello& f() { return *fenster; }
-    QString Text(const char* name) { return fenster->findChild<QLineEdit*>(name)->text(); }
+    QString Text(const char* name) { return fenster->findChild<Textfeld*>(name)->text(); }
     QWidget* Feld(int k) {
         return fenster->findChild<QWidget*>(QStringLiteral("cmd_Feld_%1").arg(k));
     }
@@ -69,7 +69,7 @@ struct Fenster_Auf_Ordner {
     // Everything the window shows in its text boxes and labels, by name, and its drawing.
     QStringList Anblick() {
         QStringList alles;
-        for (auto* t : fenster->findChildren<QLineEdit*>())
+        for (auto* t : fenster->findChildren<Textfeld*>())
             alles << t->objectName() + "=" + t->text() + "/" +
                          t->palette().color(QPalette::Base).name();
         for (auto* w : fenster->findChildren<QWidget*>())

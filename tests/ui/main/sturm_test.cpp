@@ -6,7 +6,6 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTest>
 #include <deque>
 #include <random>
@@ -23,6 +22,7 @@
 #include "griffe.h"
 #include "info_arten.h"
 #include "meldungen.h"
+#include "textfeld.h"
 #include "twips.h"
 #include "wuerfel.h"
 
@@ -120,7 +120,7 @@ private:
 
     QList<QWidget*> Textfelder() {
         QList<QWidget*> felder;
-        for (QLineEdit* t : fenster->findChildren<QLineEdit*>()) felder << t;
+        for (Textfeld* t : fenster->findChildren<Textfeld*>()) felder << t;
         if (frm_Regeln* r = fenster->Infos().Regeln())
             if (auto* t = r->findChild<QAbstractScrollArea*>("txt_Regeln")) felder << t;
         return felder;
@@ -130,9 +130,9 @@ private:
     void Tippen() {
         const QList<QWidget*> felder = Textfelder();
         QWidget* feld = felder[Zahl(felder.size())];
-        auto* zeile = qobject_cast<QLineEdit*>(feld);
+        auto* zeile = qobject_cast<Textfeld*>(feld);
         const QString vorher = zeile ? zeile->text() : QString();
-        if (zeile) zeile->end(false);
+        if (zeile) zeile->setCursorPosition(int(zeile->text().size()));
         const QString eingabe = QString::number(Zahl(1000)) + QStringLiteral("x-");
         QTest::keyClicks(feld, eingabe);
         for (int i = 0; i < eingabe.size(); ++i) QTest::keyClick(feld, Qt::Key_Backspace);

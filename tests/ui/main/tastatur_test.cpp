@@ -3,7 +3,6 @@
 // The main window without a mouse: the focus mark of the text boxes and the menu's
 // shortcuts. (Taking chips back with keys: wurf_test.)
 #include <QAction>
-#include <QLineEdit>
 #include <QTest>
 
 #include "brett.h"
@@ -11,6 +10,7 @@
 #include "frm_zarello.h"
 #include "gezeigtes_fenster.h"
 #include "griffe.h"
+#include "textfeld.h"
 
 using namespace zarello;
 
@@ -29,7 +29,7 @@ private slots:
         fenster->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(fenster));
         for (const char* name : {"txt_Einsatz", "txt_Wurf_1_1", "txt_Spiel_Nr"}) {
-            auto* box = fenster->findChild<QLineEdit*>(name);
+            auto* box = fenster->findChild<Textfeld*>(name);
             Knopf(0)->setFocus();
             const QImage ohne = box->grab().toImage();
             box->setFocus();

@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QLabel>
-#include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
@@ -14,6 +13,7 @@
 #include "frm_zarello.h"
 #include "gezeigtes_fenster.h"
 #include "griffe.h"
+#include "textfeld.h"
 #include "twips.h"
 #include "wuerfel.h"
 #include "zeichnungen.h"
@@ -286,7 +286,7 @@ private slots:
         fenster->findChild<QAction*>("mnu_neu")->trigger();
         QCOMPARE(Text("txt_Spiel_Nr"), QString());
         QCOMPARE(Text("txt_Wurf_11_1"), QString());
-        auto* box = fenster->findChild<QLineEdit*>("txt_Wurf_11_1");
+        auto* box = fenster->findChild<Textfeld*>("txt_Wurf_11_1");
         QCOMPARE(box->palette().color(QPalette::Base), QColor(255, 255, 255));
         const QImage& bild = fenster->Zeichnung().Bild();
         QCOMPARE(bild.pixelColor(qRound(Balken_X(5) / 15), qRound(5300 / 15.0)), QColor(0, 0, 64));

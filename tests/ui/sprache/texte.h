@@ -13,6 +13,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "textfeld.h"
+
 namespace zarello::test {
 
 // The description a screen reader reads: the widget's own, or the one its accessible
@@ -48,6 +50,7 @@ inline QMap<QString, QString> Texte(QWidget& fenster) {
         if (auto* l = qobject_cast<QLabel*>(w)) merken(*w, "text", l->text());
         if (auto* b = qobject_cast<QAbstractButton*>(w)) merken(*w, "text", b->text());
         if (auto* e = qobject_cast<QLineEdit*>(w)) merken(*w, "text", e->text());
+        if (auto* e = qobject_cast<Textfeld*>(w)) merken(*w, "text", e->text());
         if (auto* p = qobject_cast<QPlainTextEdit*>(w)) merken(*w, "text", p->toPlainText());
         if (auto* m = qobject_cast<QMenu*>(w)) merken(*w, "title", m->title());
         for (QAction* a : w->actions()) {
