@@ -37,16 +37,20 @@ inline QIcon Symbol_Alle_Groessen() {
 }
 
 // The window icon with every size (16 to 256 pixels), so the window system takes a sharp
-// picture for each place instead of scaling one. It answers exactly as an icon holding a pixmap
-// of each size, but keeps none: a size is painted from its runs when it is asked for (the
-// window system asks once for every size when a window is made), so the 350 KB of pixels of
-// all sizes are not kept while the program runs.
+// picture for each place instead of scaling one. It answers as an icon holding a pixmap of each
+// size, but keeps none: a size is painted from its runs when it is asked for (the window system
+// asks once for every size when a window is made), so the 350 KB of pixels of all sizes are not
+// kept while the program runs.
 class Programm_Symbol_Quelle : public QIconEngine {
 public:
     QPixmap pixmap(const QSize& g, QIcon::Mode m, QIcon::State s) override {
-        // The common case, a size the icon has, as a pixmap icon gives it: that pixmap.
-        if (const Symbol_Bild* b = Eigene_Groesse(g, m, s))
-            return QPixmap::fromImage(Symbol_Malen(*b));
+        // The common case, a size the icon has: the pixels of that size, opaque, in the format
+        // X11 takes window icons in, so that none is converted again on its way there.
+        if (const Symbol_Bild* b = Eigene_Groesse(g, m, s)) {
+            QImage bild = Symbol_Malen(*b);
+            bild.reinterpretAsFormat(QImage::Format_ARGB32);
+            return QPixmap::fromImage(std::move(bild), Qt::NoFormatConversion);
+        }
         return Symbol_Alle_Groessen().pixmap(g, 1.0, m, s);
     }
     QSize actualSize(const QSize& g, QIcon::Mode m, QIcon::State s) override {

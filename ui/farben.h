@@ -6,7 +6,7 @@
 #include <QPalette>
 #include <QWidget>
 #include <algorithm>
-#include <cmath>
+#include <array>
 
 #include "typen.h"
 
@@ -22,12 +22,34 @@ inline void Hintergrund_Setzen(QWidget& w, const QColor& farbe) {
     w.setAutoFillBackground(true);
 }
 
+// The light of an sRGB channel value 0 to 255 on the screen, 0 to 1: ((v + 0.055) / 1.055)^2.4
+// above the dark end, worked out when the program is compiled. The C library's pow reads large
+// tables, which the captions drawn at start would be alone in bringing into memory.
+inline constexpr std::array<double, 256> Kanal_Licht = [] {
+    std::array<double, 256> licht{};
+    for (int wert = 0; wert < 256; ++wert) {
+        const double v = wert / 255.0;
+        if (v <= 0.04045) {
+            licht[std::size_t(wert)] = v / 12.92;
+            continue;
+        }
+        // x^2.4 = x^2 * (x^(1/5))^2, the fifth root by Newton's method from above.
+        const double x = (v + 0.055) / 1.055;
+        double w = 1;
+        for (int i = 0; i < 100; ++i) {
+            const double w4 = w * w * w * w;
+            const double weiter = (4 * w + x / w4) / 5;
+            if (weiter >= w) break;
+            w = weiter;
+        }
+        licht[std::size_t(wert)] = x * x * w * w;
+    }
+    return licht;
+}();
+
 // Relative luminance of a colour on an sRGB screen, 0 for black to 1 for white.
 inline double Leuchtdichte(const QColor& c) {
-    const auto kanal = [](int wert) {
-        const double v = wert / 255.0;
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
+    const auto kanal = [](int wert) { return Kanal_Licht[std::size_t(std::clamp(wert, 0, 255))]; };
     return 0.2126 * kanal(c.red()) + 0.7152 * kanal(c.green()) + 0.0722 * kanal(c.blue());
 }
 

@@ -160,9 +160,8 @@ private slots:
     }
 
     // The window icon offers every installed size, each with the pixels of its file, so the
-    // window system never has to scale one. Each size is the pixmap the file itself would give,
-    // in format and pixels, and the window system gets the same picture with its alpha
-    // (X11 takes every size as ARGB32).
+    // window system never has to scale one. Each size has the pixels the file itself would
+    // give, opaque, in the format X11 takes every size in (ARGB32), so Qt hands it on as it is.
     void WindowIconCarriesEverySize() {
         const QIcon symbol = zarello::Programm_Symbol();
         const QList<int> groessen{16, 24, 32, 48, 64, 128, 256};
@@ -177,7 +176,7 @@ private slots:
             const QImage datei(QStringLiteral(ZARELLO_SYMBOLE "/zarello-%1.png").arg(g));
             const QImage ist = symbol.pixmap(QSize(g, g)).toImage();
             const QImage soll = QPixmap::fromImage(datei).toImage();
-            QCOMPARE(ist.format(), soll.format());
+            QCOMPARE(ist.format(), QImage::Format_ARGB32);
             QCOMPARE(ist.convertToFormat(QImage::Format_ARGB32),
                      soll.convertToFormat(QImage::Format_ARGB32));
             QCOMPARE(ist.convertToFormat(QImage::Format_RGB32),

@@ -20,15 +20,22 @@ void Hintergrund::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     const QImage& bild = zeichnung_.Bild();
     const QRect bild_rect(QPoint(0, 0), bild.deviceIndependentSize().toSize());
+    const QColor farbe = Qt_Farbe(zeichnung_.Hintergrundfarbe());
+    const qreal dpr = bild.devicePixelRatio();
     for (const QRect& r : e->region()) {
         const QRect teil = r & bild_rect;
-        if (!teil.isEmpty()) {
-            const qreal dpr = bild.devicePixelRatio();
-            p.drawImage(teil, bild,
-                        QRectF(QPointF(teil.topLeft()) * dpr, QSizeF(teil.size()) * dpr));
+        if (teil.isEmpty()) {
+            p.fillRect(r, farbe);
+            continue;
         }
-        for (const QRect& rest : QRegion(r).subtracted(bild_rect))
-            p.fillRect(rest, Qt_Farbe(zeichnung_.Hintergrundfarbe()));
+        p.drawImage(teil, bild, QRectF(QPointF(teil.topLeft()) * dpr, QSizeF(teil.size()) * dpr));
+        // The image lies in the top left corner: what of r it leaves is the strip to its
+        // right and the strip below it.
+        if (r.right() > teil.right())
+            p.fillRect(QRect(QPoint(teil.right() + 1, r.top()), r.bottomRight()), farbe);
+        if (r.bottom() > teil.bottom())
+            p.fillRect(QRect(QPoint(r.left(), teil.bottom() + 1), QPoint(teil.right(), r.bottom())),
+                       farbe);
     }
 }
 

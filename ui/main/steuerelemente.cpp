@@ -190,7 +190,7 @@ Steuerelemente Steuerelemente_Anlegen(QWidget& h) {
 
     for (Feldindex k = 0; k < Anzahl_Felder; ++k) {
         auto* knopf = new Feld_Knopf(k, &h);
-        knopf->setObjectName(QStringLiteral("cmd_Feld_%1").arg(k));
+        knopf->setObjectName(QStringLiteral("cmd_Feld_") + QString::number(k));
         knopf->setGeometry(
             Rechteck(2160 + 600 * (Spalte(k) - 1), 5280 - 600 * (Reihe(k) - 1), 375, 375));
         knopf->Hintergrund_Setzen(Qt_Farbe(Feld_Farbe(k)));
@@ -202,26 +202,26 @@ Steuerelemente Steuerelemente_Anlegen(QWidget& h) {
         const QString zahl = QString::number(i + 1);
         QLabel* sp = Etikett_Anlegen(h, "lbl_Spalte", Rechteck(2160 + 600 * i, 5760, 255, 375),
                                      Fensterfarbe, RGB(0, 255, 0), Qt::AlignRight);
-        sp->setObjectName(QStringLiteral("lbl_Spalte_%1").arg(i));
+        sp->setObjectName(QStringLiteral("lbl_Spalte_") + QString::number(i));
         sp->setText(zahl);
         sp->setFont(ziffern);
         QLabel* re = Etikett_Anlegen(h, "lbl_Reihe", Rechteck(1680, 5280 - 600 * i, 255, 375),
                                      Fensterfarbe, RGB(0, 255, 0), Qt::AlignRight);
-        re->setObjectName(QStringLiteral("lbl_Reihe_%1").arg(i));
+        re->setObjectName(QStringLiteral("lbl_Reihe_") + QString::number(i));
         re->setText(zahl);
         re->setFont(ziffern);
     }
 
+    const QString verlauf =
+        QCoreApplication::translate("zarello::Steuerelemente", "Verlauf Reihe %1, Würfel %2");
     for (int r = 1; r <= 12; ++r) {
         for (int w = 1; w <= 3; ++w) {
             Textfeld* t = Textfeld_Anlegen(
                 h, "txt_Wurf", Rechteck(7800 + 480 * (w - 1), 1440 + 360 * (r - 1), 375, 285),
                 RGB(255, 255, 255), Qt::AlignHCenter);
-            t->setObjectName(QStringLiteral("txt_Wurf_%1_%2").arg(r).arg(w));
-            t->setAccessibleName(QCoreApplication::translate("zarello::Steuerelemente",
-                                                             "Verlauf Reihe %1, Würfel %2")
-                                     .arg(r)
-                                     .arg(w));
+            const QString reihe = QString::number(r), wuerfel = QString::number(w);
+            t->setObjectName(QStringLiteral("txt_Wurf_") + reihe + QLatin1Char('_') + wuerfel);
+            t->setAccessibleName(verlauf.arg(reihe, wuerfel));
             s.txt_Wurf[r][w] = t;
         }
     }

@@ -13,6 +13,9 @@
 #include <QStyleHints>
 #include <QStyleOptionFrame>
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
 
 #include "farb_knopf.h"
 
@@ -33,6 +36,76 @@ QStyleOptionFrame Rahmen_Option(const QWidget& w) {
     o.state |= QStyle::State_Sunken | QStyle::State_ReadOnly;
     o.features = QStyleOptionFrame::None;
     return o;
+}
+
+// The background and frame of a box as the style draws them, kept as a picture for each
+// size, scale, state and set of colours. The style draws the rounded, smoothed frame afresh
+// each time, which cost more than all the rest of a box; the forty boxes come in a few kinds.
+// Drawn on a transparent picture and laid over the window as the style would draw it there,
+// the smoothed edges blend the same to the last bit.
+class Rahmen_Vorrat {
+public:
+    void Zeichnen(QPainter& p, const QStyleOptionFrame& o, const QWidget& w) {
+        // A picture matches the style's drawing only where it lands on whole device pixels
+        // at its own scale; turned, or at a fractional scale, the style draws the frame.
+        const QTransform t = p.deviceTransform();
+        const qreal skala = t.m11();
+        const QPointF ort = t.map(QPointF(o.rect.topLeft()));
+        const QSizeF groesse = QSizeF(o.rect.size()) * skala;
+        const auto ganz = [](qreal v) { return v == std::round(v); };
+        if (t.type() > QTransform::TxScale || skala <= 0 || t.m22() != skala || !ganz(ort.x()) ||
+            !ganz(ort.y()) || !ganz(groesse.width()) || !ganz(groesse.height())) {
+            w.style()->drawPrimitive(QStyle::PE_PanelLineEdit, &o, &p, &w);
+            return;
+        }
+        Schluessel s;
+        s.stil = w.style();
+        s.groesse = o.rect.size();
+        s.skala = skala;
+        s.zustand = int(o.state);
+        s.richtung = int(o.direction);
+        s.linie = o.lineWidth;
+        const QPalette::ColorGroup gruppe = o.palette.currentColorGroup();
+        for (int rolle = 0; rolle < QPalette::NColorRoles; ++rolle)
+            s.farben[std::size_t(rolle)] =
+                o.palette.color(gruppe, QPalette::ColorRole(rolle)).rgba();
+        auto treffer = std::find_if(bilder_.begin(), bilder_.end(),
+                                    [&s](const auto& e) { return e.first == s; });
+        if (treffer == bilder_.end()) {
+            QPixmap bild(groesse.toSize());
+            bild.setDevicePixelRatio(s.skala);
+            bild.fill(Qt::transparent);
+            QPainter maler(&bild);
+            QStyleOptionFrame hier = o;
+            hier.rect = QRect(QPoint(0, 0), s.groesse);
+            w.style()->drawPrimitive(QStyle::PE_PanelLineEdit, &hier, &maler, &w);
+            maler.end();
+            // A handful of kinds in a game; a change of theme or scale brings new ones.
+            if (bilder_.size() >= 32) bilder_.erase(bilder_.begin());
+            bilder_.emplace_back(s, bild);
+            treffer = std::prev(bilder_.end());
+        }
+        p.drawPixmap(o.rect.topLeft(), treffer->second);
+    }
+    void Leeren() { bilder_.clear(); }
+
+private:
+    struct Schluessel {
+        const QStyle* stil = nullptr;
+        QSize groesse;
+        qreal skala = 1;
+        int zustand = 0;
+        int richtung = 0;
+        int linie = 0;
+        std::array<QRgb, QPalette::NColorRoles> farben{};
+        bool operator==(const Schluessel&) const = default;
+    };
+    std::vector<std::pair<Schluessel, QPixmap>> bilder_;
+};
+
+Rahmen_Vorrat& Rahmen() {
+    static Rahmen_Vorrat vorrat;
+    return vorrat;
 }
 
 // A line edit shows line and paragraph separators and object marks as blanks.
@@ -213,7 +286,7 @@ void Textfeld::paintEvent(QPaintEvent*) {
         QPainter p(this);
         const QPalette& pal = palette();
         const QStyleOptionFrame rahmen = Rahmen_Option(*this);
-        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &rahmen, &p, this);
+        Rahmen().Zeichnen(p, rahmen, *this);
         if (!text_.isEmpty()) {
             const QRect r = style()->subElementRect(QStyle::SE_LineEditContents, &rahmen, this);
             p.setClipRect(r);
@@ -434,6 +507,7 @@ void Textfeld::changeEvent(QEvent* e) {
         zeile_.reset();
         update();
         break;
+    case QEvent::StyleChange: Rahmen().Leeren(); break;
     case QEvent::ActivationChange:
         if (!palette().isEqual(QPalette::Active, QPalette::Inactive)) update();
         break;

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include <QHash>
+#include <cmath>
 #include <set>
 
 #include "brett.h"
@@ -85,6 +86,20 @@ private slots:
                                                    .arg(knopf.text(), QColor(rgb).name())
                                                    .arg(bester, 0, 'f', 2)));
         }
+    }
+
+    // The contrast rests on the sRGB curve, worked out when the program is compiled: every
+    // channel value gives the curve's light to the last few bits.
+    void luminance_follows_the_srgb_curve() {
+        for (int wert = 0; wert < 256; ++wert) {
+            const double v = wert / 255.0;
+            const double soll = v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+            QVERIFY2(std::abs(Kanal_Licht[std::size_t(wert)] - soll) <= 1e-14 * soll,
+                     qPrintable(QString::number(wert)));
+        }
+        QCOMPARE(Kontrast(Qt::black, Qt::white), 21.0);
+        QCOMPARE(Schrift_Auf(QColor(0, 0, 255)), QColor(Qt::white));
+        QCOMPARE(Schrift_Auf(QColor(255, 255, 0)), QColor(Qt::black));
     }
 };
 

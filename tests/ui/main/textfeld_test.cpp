@@ -152,7 +152,7 @@ private slots:
             zeile->setAttribute(Qt::WA_UnderMouse, false);
             for (auto [anfang, laenge] : auswahl) {
                 if (anfang + laenge < 0 || anfang + laenge > n) continue;
-                for (qreal skala : {1.0, 2.0}) {
+                for (qreal skala : {1.0, 1.5, 2.0}) {
                     // The line edit takes the focus as well, in turn, to be drawn with it.
                     if (fokus) feld->setFocus();
                     Auswahl(anfang, laenge);

@@ -2,7 +2,9 @@
 // SPDX-License-Identifier: MIT
 // The figures drawn on the main window's background: every face of every die picture, every
 // line of the emblem, the number chart, and the drawing surface at other device pixel ratios.
+#include <QPainter>
 #include <QTest>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -124,6 +126,80 @@ private slots:
         // The arc around the bottom-left corner passes below the base line.
         QVERIFY(test::Pixel_In_Farbe(gezeichnet.Bild().copy(QRect(38, 70, 6, 30)),
                                      QColor(255, 0, 0)) > 0);
+    }
+
+    // An arc takes the pixels of Qt's own arc of the same angles, counter-clockwise from its
+    // start to its end, at every scale: the emblem's arc every one of them; on large circles a
+    // rare pixel may differ where the two lines pass a pixel's edge, but never one off the arc.
+    void arcs_follow_their_circle() {
+        struct Fall {
+            float x, y, r, anfang, ende;
+        };
+        const Fall faelle[] = {{353.589838f, 950, 346.410162f, 5.6f, 1.58f},  // the emblem's
+                               {3000, 3000, 1500, 0.3f, 2.9f},
+                               {3000, 3000, 900, 4.0f, 0.1f},
+                               {3000, 3000, 2000, 1.0f, 1.05f},
+                               {3000, 3000, 2500, 0.0f, 6.2f}};
+        for (const qreal skala : {1.0, 1.5, 2.0}) {
+            for (const Fall& f : faelle) {
+                Zeichenflaeche bogen(QSize(420, 420), Hinten, skala);
+                bogen.linienbreite = 1;
+                bogen.Bogen(f.x, f.y, f.r, Emblemrot, f.anfang, f.ende);
+                QImage vorbild(bogen.Bild().size(), bogen.Bild().format());
+                vorbild.setDevicePixelRatio(skala);
+                vorbild.fill(bogen.Bild().pixel(0, 0));
+                {
+                    QPainter p(&vorbild);
+                    QPen stift(QColor(255, 0, 0));
+                    stift.setWidth(1);
+                    stift.setCapStyle(Qt::SquareCap);
+                    stift.setJoinStyle(Qt::MiterJoin);
+                    p.setPen(stift);
+                    double spanne = double(f.ende) - f.anfang;
+                    if (f.anfang > f.ende) spanne += 2 * M_PI;
+                    const auto sechzehntel = [](double rad) {
+                        return int(std::lround(rad * 180.0 / M_PI * 16.0));
+                    };
+                    p.drawArc(
+                        QRectF((f.x - f.r) / 15, (f.y - f.r) / 15, 2 * f.r / 15, 2 * f.r / 15),
+                        sechzehntel(f.anfang), sechzehntel(spanne));
+                }
+                const QImage& a = bogen.Bild();
+                int gesetzt = 0, anders = 0, fern = 0;
+                const auto rot = [](const QImage& b, int x, int y) {
+                    return x >= 0 && y >= 0 && x < b.width() && y < b.height() &&
+                           b.pixel(x, y) == QColor(255, 0, 0).rgb();
+                };
+                const auto nahe = [&](const QImage& b, int x, int y) {
+                    for (int dy = -1; dy <= 1; ++dy)
+                        for (int dx = -1; dx <= 1; ++dx)
+                            if (rot(b, x + dx, y + dy)) return true;
+                    return false;
+                };
+                for (int y = 0; y < a.height(); ++y) {
+                    for (int x = 0; x < a.width(); ++x) {
+                        gesetzt += rot(vorbild, x, y);
+                        if (rot(a, x, y) == rot(vorbild, x, y)) continue;
+                        ++anders;
+                        fern += rot(a, x, y) ? !nahe(vorbild, x, y) : !nahe(a, x, y);
+                    }
+                }
+                const QString fall = QStringLiteral(
+                                         "radius %1 from %2 to %3 at scale %4: %5 of %6 "
+                                         "pixels differ, %7 far off")
+                                         .arg(f.r)
+                                         .arg(f.anfang)
+                                         .arg(f.ende)
+                                         .arg(skala)
+                                         .arg(anders)
+                                         .arg(gesetzt)
+                                         .arg(fern);
+                const bool emblem = &f == &faelle[0];
+                QVERIFY2(
+                    gesetzt > 0 && fern == 0 && (emblem ? anders == 0 : anders * 200 <= gesetzt),
+                    qPrintable(fall));
+            }
+        }
     }
 
     void chart_bars_axes_and_erasures() {
