@@ -15,6 +15,7 @@
 
 #include "brett.h"
 #include "fenster_lage.h"
+#include "steuerelemente.h"
 
 namespace zarello {
 
@@ -29,8 +30,7 @@ public:
 
     QString text(QAccessible::Text art) const override {
         if (art == QAccessible::Description) return Knopf()->Beschreibung();
-        // Like any button, an unnamed field is called by its caption.
-        if (art == QAccessible::Name && Knopf()->accessibleName().isEmpty()) return Knopf()->text();
+        if (art == QAccessible::Name && Knopf()->accessibleName().isEmpty()) return Knopf()->Name();
         return QAccessibleWidget::text(art);
     }
     QAccessible::State state() const override {
@@ -70,6 +70,16 @@ Feld_Knopf::Feld_Knopf(Feldindex k, QWidget* parent) : Farb_Knopf(parent), k_(k)
 void Feld_Knopf::Tipp_Quelle(std::function<QString(Feldindex)> quelle) {
     tipp_ = std::move(quelle);
     Beschreibung_Erneuern();
+}
+
+QString Feld_Knopf::Name() const {
+    // A field without chips has no caption and a stake of 0.
+    return Feld_Name(k_, text().isEmpty() ? QStringLiteral("0") : text());
+}
+
+void Feld_Knopf::Name_Erneuern() {
+    QAccessibleEvent ereignis(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&ereignis);
 }
 
 QString Feld_Knopf::Beschreibung() const {

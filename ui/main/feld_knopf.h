@@ -60,6 +60,10 @@ class Feld_Knopf : public Farb_Knopf {
 public:
     Feld_Knopf(Feldindex k, QWidget* parent);
 
+    // The accessible name: column, row and stake ("Spalte 3, Reihe 5: 20"), built when a screen
+    // reader asks; Name_Erneuern tells screen readers that it changed.
+    QString Name() const;
+    void Name_Erneuern();
     // The source of what the field may win; asked whenever it is shown.
     void Tipp_Quelle(std::function<QString(Feldindex)> quelle);
     // The accessible description: what the field may win now and how to play it. Screen

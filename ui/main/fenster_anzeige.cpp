@@ -42,8 +42,7 @@ void Fenster_Anzeige::Feld_Text(Feldindex k, const std::string& t) {
     const QString text = QString::fromStdString(t);
     if (knopf->text() == text) return;
     knopf->setText(text);
-    // An empty caption is a field without chips.
-    knopf->setAccessibleName(Feld_Name(k, text.isEmpty() ? QStringLiteral("0") : text));
+    knopf->Name_Erneuern();
     knopf->Beschreibung_Erneuern();
 }
 

@@ -22,21 +22,22 @@ void Hintergrund::paintEvent(QPaintEvent* e) {
     const QRect bild_rect(QPoint(0, 0), bild.deviceIndependentSize().toSize());
     const QColor farbe = Qt_Farbe(zeichnung_.Hintergrundfarbe());
     const qreal dpr = bild.devicePixelRatio();
-    for (const QRect& r : e->region()) {
-        const QRect teil = r & bild_rect;
-        if (teil.isEmpty()) {
-            p.fillRect(r, farbe);
-            continue;
-        }
-        p.drawImage(teil, bild, QRectF(QPointF(teil.topLeft()) * dpr, QSizeF(teil.size()) * dpr));
-        // The image lies in the top left corner: what of r it leaves is the strip to its
-        // right and the strip below it.
-        if (r.right() > teil.right())
-            p.fillRect(QRect(QPoint(teil.right() + 1, r.top()), r.bottomRight()), farbe);
-        if (r.bottom() > teil.bottom())
-            p.fillRect(QRect(QPoint(r.left(), teil.bottom() + 1), QPoint(teil.right(), r.bottom())),
-                       farbe);
+    // The painter is clipped to the region to paint already: one image and two fills over
+    // its bounding rectangle paint it all, however many pieces the controls leave of it.
+    const QRect r = e->rect();
+    const QRect teil = r & bild_rect;
+    if (teil.isEmpty()) {
+        p.fillRect(r, farbe);
+        return;
     }
+    p.drawImage(teil, bild, QRectF(QPointF(teil.topLeft()) * dpr, QSizeF(teil.size()) * dpr));
+    // The image lies in the top left corner: what of r it leaves is the strip to its right
+    // and the strip below it.
+    if (r.right() > teil.right())
+        p.fillRect(QRect(QPoint(teil.right() + 1, r.top()), r.bottomRight()), farbe);
+    if (r.bottom() > teil.bottom())
+        p.fillRect(QRect(QPoint(r.left(), teil.bottom() + 1), QPoint(teil.right(), r.bottom())),
+                   farbe);
 }
 
 void Hintergrund::mousePressEvent(QMouseEvent* e) {

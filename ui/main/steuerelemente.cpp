@@ -194,7 +194,6 @@ Steuerelemente Steuerelemente_Anlegen(QWidget& h) {
         knopf->setGeometry(
             Rechteck(2160 + 600 * (Spalte(k) - 1), 5280 - 600 * (Reihe(k) - 1), 375, 375));
         knopf->Hintergrund_Setzen(Qt_Farbe(Feld_Farbe(k)));
-        knopf->setAccessibleName(Feld_Name(k, QStringLiteral("0")));
         s.cmd_Feld[k] = knopf;
     }
 

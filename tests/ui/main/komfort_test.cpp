@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Zarello Team
 // SPDX-License-Identifier: MIT
 // Odds on hover, keyboard moves on the board, accessible names.
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -115,12 +116,16 @@ private slots:
 
     void accessible_names_follow_the_stake() {
         const Feldindex k = Feld(3, 5);
-        QCOMPARE(Knopf(k)->accessibleName(), QStringLiteral("Spalte 3, Reihe 5: 0"));
+        // What a screen reader hears as the field's name.
+        const auto name = [&] {
+            return QAccessible::queryAccessibleInterface(Knopf(k))->text(QAccessible::Name);
+        };
+        QCOMPARE(name(), QStringLiteral("Spalte 3, Reihe 5: 0"));
         QTest::mouseClick(Knopf(k), Qt::LeftButton);
         QTest::mouseClick(Knopf(k), Qt::LeftButton);
-        QCOMPARE(Knopf(k)->accessibleName(), QStringLiteral("Spalte 3, Reihe 5: 20"));
+        QCOMPARE(name(), QStringLiteral("Spalte 3, Reihe 5: 20"));
         QTest::mousePress(Knopf(k), Qt::RightButton);
-        QCOMPARE(Knopf(k)->accessibleName(), QStringLiteral("Spalte 3, Reihe 5: 10"));
+        QCOMPARE(name(), QStringLiteral("Spalte 3, Reihe 5: 10"));
         for (const char* name :
              {"txt_Kredit", "txt_Einsatz", "txt_Gewinn", "txt_Spiel_Nr", "lbl_oben"})
             QVERIFY2(!fenster->findChild<QWidget*>(name)->accessibleName().isEmpty(), name);

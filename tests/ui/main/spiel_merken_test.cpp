@@ -3,6 +3,7 @@
 // The game that remembers and forgives: undo of the stakes, quick rolls, the language chosen
 // in the menu, and the kept game on real files in temporary folders: taken up again, damaged,
 // in a folder that cannot take it, left over from a kill, and held by another copy.
+#include <QAccessible>
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -74,7 +75,8 @@ struct Fenster_Auf_Ordner {
                          t->palette().color(QPalette::Base).name();
         for (auto* w : fenster->findChildren<QWidget*>())
             if (w->objectName().startsWith("cmd_Feld_") || w->objectName().startsWith("lbl_"))
-                alles << w->objectName() + "=" + w->accessibleName();
+                alles << w->objectName() + "=" +
+                             QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
         return alles;
     }
 };

@@ -343,7 +343,7 @@ void Sprache_Test::Felder_Beschreiben_Was_Ihr_Tipp_Zeigt() {
         QVERIFY(zugang);
         const QString beschreibung = zugang->text(QAccessible::Description);
         QVERIFY2(beschreibung.startsWith(tipp + QLatin1Char('\n')),
-                 qPrintable(feld->accessibleName() + QStringLiteral(": ") + beschreibung));
+                 qPrintable(feld->Name() + QStringLiteral(": ") + beschreibung));
     }
     QToolTip::hideText();
 }

@@ -13,9 +13,18 @@
 #include <QString>
 #include <QWidget>
 
+#include "feld_knopf.h"
 #include "textfeld.h"
 
 namespace zarello::test {
+
+// The name a screen reader reads: the widget's own, or for a field on the board the one its
+// accessible interface builds from the field's place and stake.
+inline QString Name(QWidget& w) {
+    if (!w.accessibleName().isEmpty()) return w.accessibleName();
+    if (auto* feld = qobject_cast<Feld_Knopf*>(&w)) return feld->Name();
+    return {};
+}
 
 // The description a screen reader reads: the widget's own, or the one its accessible
 // interface builds when asked. A tooltip the interface falls back on counts as the tooltip.
@@ -45,7 +54,7 @@ inline QMap<QString, QString> Texte(QWidget& fenster) {
     for (QWidget* w : widgets) {
         merken(*w, "title", w->windowTitle());
         merken(*w, "tooltip", w->toolTip());
-        merken(*w, "accessible name", w->accessibleName());
+        merken(*w, "accessible name", Name(*w));
         merken(*w, "accessible description", Beschreibung(*w));
         if (auto* l = qobject_cast<QLabel*>(w)) merken(*w, "text", l->text());
         if (auto* b = qobject_cast<QAbstractButton*>(w)) merken(*w, "text", b->text());
