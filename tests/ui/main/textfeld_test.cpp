@@ -73,10 +73,12 @@ class Textfeld_Test : public QObject {
     Textfeld* feld = nullptr;
     Zeile* zeile = nullptr;
 
+    QList<QWidget*> Beide() const { return {feld, zeile}; }
+
     // Both boxes alike: place, font, colour, alignment and text.
     void Einrichten(QSize groesse, const QFont& schrift, Farbe farbe, Qt::Alignment ausrichtung,
                     const QString& text) {
-        for (QWidget* w : {static_cast<QWidget*>(feld), static_cast<QWidget*>(zeile)}) {
+        for (QWidget* w : Beide()) {
             w->resize(groesse);
             w->setFont(schrift);
             QPalette pal = w->palette();
@@ -201,7 +203,7 @@ private slots:
             for (auto [anfang, laenge] : anfaenge) {
                 QString ergebnis[2];
                 int i = 0;
-                for (QWidget* w : {static_cast<QWidget*>(feld), static_cast<QWidget*>(zeile)}) {
+                for (QWidget* w : Beide()) {
                     Auswahl(anfang, laenge);
                     if (laenge == 0) {
                         feld->setCursorPosition(anfang);
@@ -277,7 +279,7 @@ private slots:
         for (const auto& [name, zug] : zuege) {
             QString ergebnis[2];
             int i = 0;
-            for (QWidget* w : {static_cast<QWidget*>(feld), static_cast<QWidget*>(zeile)}) {
+            for (QWidget* w : Beide()) {
                 Auswahl(6, 0);
                 zug(w);
                 ergebnis[i++] = Zustand(*w);
@@ -298,7 +300,7 @@ private slots:
                                       Qt::MouseFocusReason, Qt::OtherFocusReason}) {
             QString ergebnis[2];
             int i = 0;
-            for (QWidget* w : {static_cast<QWidget*>(feld), static_cast<QWidget*>(zeile)}) {
+            for (QWidget* w : Beide()) {
                 fenster.setFocus();
                 Auswahl(2, 0);
                 w->setFocus(grund);
