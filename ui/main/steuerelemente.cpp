@@ -3,7 +3,6 @@
 #include "steuerelemente.h"
 
 #include <QCoreApplication>
-#include <QPainter>
 #include <vector>
 
 #include "ansage.h"

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "farb_knopf.h"
@@ -142,37 +143,28 @@ Textfeld::Textfeld(QWidget* eltern) : QWidget(eltern) {
 Textfeld::~Textfeld() = default;
 
 void Textfeld::setText(const QString& text) {
-    const QString alt = text_;
-    const bool hatte_auswahl = hasSelectedText();
-    const int alter_cursor = cursor_;
-    if (text != text_) {
-        text_ = text;
+    const QString alt = std::exchange(text_, text);
+    if (text_ != alt) {
         zeile_.reset();
+        update();
     }
-    auswahl_anfang_ = auswahl_ende_ = cursor_ = int(text_.size());
-    if (text_ != alt || hatte_auswahl || cursor_ != alter_cursor) update();
-    if (hatte_auswahl) {
-        QAccessibleTextSelectionEvent ereignis(this, -1, -1);
+    // As in a line edit, the selection goes and the caret moves to the end.
+    const int ende = int(text_.size());
+    Auswahl_Setzen(ende, ende, ende);
+    if (text_ == alt) return;
+    const auto melden = [this](QAccessibleTextCursorEvent& ereignis) {
         ereignis.setCursorPosition(cursor_);
         QAccessible::updateAccessibility(&ereignis);
-    }
-    if (cursor_ != alter_cursor) {
-        QAccessibleTextCursorEvent ereignis(this, cursor_);
-        QAccessible::updateAccessibility(&ereignis);
-    }
-    if (text_ == alt) return;
+    };
     if (alt.isEmpty()) {
         QAccessibleTextInsertEvent ereignis(this, 0, text_);
-        ereignis.setCursorPosition(cursor_);
-        QAccessible::updateAccessibility(&ereignis);
+        melden(ereignis);
     } else if (text_.isEmpty()) {
         QAccessibleTextRemoveEvent ereignis(this, 0, alt);
-        ereignis.setCursorPosition(cursor_);
-        QAccessible::updateAccessibility(&ereignis);
+        melden(ereignis);
     } else {
         QAccessibleTextUpdateEvent ereignis(this, 0, alt, text_);
-        ereignis.setCursorPosition(cursor_);
-        QAccessible::updateAccessibility(&ereignis);
+        melden(ereignis);
     }
 }
 
@@ -378,16 +370,12 @@ bool Textfeld::event(QEvent* e) {
 void Textfeld::keyPressEvent(QKeyEvent* e) {
     using T = QKeySequence;
     const int vor = layoutDirection() == Qt::LeftToRight ? 1 : -1;
-    const auto zeichen = [&](int schritte, bool markieren) {
-        Caret_Setzen(schritte > 0 ? Naechste(cursor_, QTextLayout::SkipCharacters)
-                                  : Vorige(cursor_, QTextLayout::SkipCharacters),
-                     markieren);
+    // The caret a character or a word forwards (richtung 1) or backwards (-1).
+    const auto schritt = [&](int richtung, QTextLayout::CursorMode art, bool markieren) {
+        Caret_Setzen(richtung > 0 ? Naechste(cursor_, art) : Vorige(cursor_, art), markieren);
     };
-    const auto wort = [&](int schritte, bool markieren) {
-        Caret_Setzen(schritte > 0 ? Naechste(cursor_, QTextLayout::SkipWords)
-                                  : Vorige(cursor_, QTextLayout::SkipWords),
-                     markieren);
-    };
+    constexpr auto zeichen = QTextLayout::SkipCharacters;
+    constexpr auto wort = QTextLayout::SkipWords;
     const int ende = int(text_.size());
     if (e->matches(T::Undo) || e->matches(T::Redo)) {
         // Nothing to undo in a box that cannot be edited; the keys stay here all the same.
@@ -405,21 +393,21 @@ void Textfeld::keyPressEvent(QKeyEvent* e) {
     } else if (e->matches(T::SelectEndOfLine) || e->matches(T::SelectEndOfBlock)) {
         Caret_Setzen(ende, true);
     } else if (e->matches(T::MoveToNextChar)) {
-        zeichen(vor, false);
+        schritt(vor, zeichen, false);
     } else if (e->matches(T::SelectNextChar)) {
-        zeichen(vor, true);
+        schritt(vor, zeichen, true);
     } else if (e->matches(T::MoveToPreviousChar)) {
-        zeichen(-vor, false);
+        schritt(-vor, zeichen, false);
     } else if (e->matches(T::SelectPreviousChar)) {
-        zeichen(-vor, true);
+        schritt(-vor, zeichen, true);
     } else if (e->matches(T::MoveToNextWord)) {
-        wort(vor, false);
+        schritt(vor, wort, false);
     } else if (e->matches(T::MoveToPreviousWord)) {
-        wort(-vor, false);
+        schritt(-vor, wort, false);
     } else if (e->matches(T::SelectNextWord)) {
-        wort(vor, true);
+        schritt(vor, wort, true);
     } else if (e->matches(T::SelectPreviousWord)) {
-        wort(-vor, true);
+        schritt(-vor, wort, true);
     } else if (e->matches(T::Delete) || e->matches(T::DeleteEndOfWord) ||
                e->matches(T::DeleteStartOfWord) || e->matches(T::Backspace) ||
                (e->key() == Qt::Key_Backspace &&

@@ -134,10 +134,7 @@ void Zeichenflaeche::Bogen(float x, float y, float radius, Farbe farbe, float an
     if (anfang > ende) spanne += voll;
     // Angles in degrees counter-clockwise on screen, rounded to sixteenths as Qt takes them.
     const auto grad = [](double rad) {
-        const double sechzehntel = rad * 180.0 / std::numbers::pi * 16.0;
-        return double(static_cast<long long>(sechzehntel < 0 ? sechzehntel - 0.5
-                                                             : sechzehntel + 0.5)) /
-               16.0;
+        return double(std::lround(rad * 180.0 / std::numbers::pi * 16.0)) / 16.0;
     };
     const double von = grad(anfang);
     const double bis = von + grad(spanne);
